@@ -1,0 +1,134 @@
+// The game record: every fact gathered about the game at hand. One record per
+// run; each phase receives it by reference and fills its own fields.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace gamrec {
+
+// A list indexed from 1 that grows as entries are written; an entry never
+// written reads as the empty value.
+template <typename T>
+class List {
+ public:
+  const T& at(long i) const {
+    static const T kEmpty{};
+    return i >= 1 && i <= static_cast<long>(items_.size()) ? items_[static_cast<size_t>(i - 1)]
+                                                            : kEmpty;
+  }
+  T& operator[](long i) {
+    if (i < 1) return scratch_;  // never reached by the rules; keeps a bad index harmless
+    if (i > static_cast<long>(items_.size())) items_.resize(static_cast<size_t>(i));
+    return items_[static_cast<size_t>(i - 1)];
+  }
+  long size() const { return static_cast<long>(items_.size()); }
+
+ private:
+  std::vector<T> items_;
+  T scratch_{};
+};
+
+// A two-index list (k, p): k the player, master or row, p the power or column.
+template <typename T>
+class Grid {
+ public:
+  const T& at(long k, long p) const { return columns_.at(p).at(k); }
+  T& operator()(long k, long p) { return columns_[p][k]; }
+
+ private:
+  List<List<T>> columns_;
+};
+
+struct GameRecord {
+  // Run and reading state.
+  std::string gameName;
+  std::string summaryItem;
+
+  // Header facts of the first pass.
+  std::string judgeCode;
+  std::string judgeGameName;
+  std::string fullName;
+  std::string irregularText;
+  std::string epNumber;
+  std::string gameKind;
+  int tournament = 0;
+  int whitePress = 0, greyPress = 0, partialPress = 0, fakePartial = 0;
+  std::string pressFlags;
+  float winningCentres = 0;
+  std::string bncNumber;
+  std::string levelText;
+  std::string levelCode;
+  std::string pointsText;
+  std::string presetPoints;
+  std::string variantCode;
+  std::string variantText;
+  int variantSeen = 0, afterVariant = 0;
+  std::string startDate, endDate;
+  std::string result;
+  List<std::string> drawList;
+  long drawCount = 0;
+
+  // Irregularity flags, index 1 for code A to 26 for code Z.
+  std::array<int, 27> irregularFlags{};
+  int& irregularFlag(char code) { return irregularFlags[static_cast<size_t>(code - 'A' + 1)]; }
+  int flag(char code) const { return irregularFlags[static_cast<size_t>(code - 'A' + 1)]; }
+
+  // Reference lists.
+  List<std::string> variantTableCode, variantTableName;
+  long variantTableCount = 0;
+  List<std::string> judgeTableCode, judgeTableName;
+  long judgeTableCount = 0;
+
+  // Variant parameters.
+  std::string variantName;
+  float startYear = 0, yearStep = 0;
+  long powerCount = 0;
+  List<std::string> powerName, powerInitial;
+  long centreCount = 0, centresFirstLine = 0, centreColumnStep = 0, firstCentreColumn = 0;
+  float victoryCentres = 0;
+  int secondPowerMode = 0;
+  int variablePowerNames = 0, unratedVariant = 0;
+
+  // Draw and result questions.
+  int participantsGiven = 0;
+  List<float> powerPoints;
+  int victoryCentresOverridden = 0;
+  float variantVictoryCentres = 0;
+
+  // Roster of the second pass.
+  std::string finalSeason;
+  std::string finalYearText;
+  float finalYear = 0;
+  int masterListed = 0;
+  long masterCount = 0;
+  List<std::string> masterName, masterExtra;
+  List<float> masterStartYear, masterEndYear;
+  List<long> playerCount;
+  Grid<std::string> playerName, playerExtra;
+  Grid<float> playerStartYear, playerEndYear;
+  List<long> currentPlayer;
+  long personCount = 0;
+  List<std::string> personName;
+  List<long> personSlot;
+  int unflaggedRepeat = 0;
+  List<std::string> positionInitial;
+  Grid<std::string> positionPowers;  // (position, column 1 or 2)
+  std::string pressLine;
+
+  // Centre chart and outcome.
+  long chartRowCount = 0;
+  List<float> rowYears;
+  Grid<float> centreCounts;  // (row, power)
+  Grid<std::string> playerOutcome;
+  int wonFlag = 0;
+  std::string winnerText, survivorInitials;
+  std::string resultLine, resultTag;
+};
+
+// The start values that differ from empty and zero, set once the summary file
+// has been opened.
+void setStartValues(GameRecord& record);
+
+}  // namespace gamrec

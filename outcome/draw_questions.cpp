@@ -1,0 +1,136 @@
+#include "outcome/draw_questions.h"
+
+#include "textio/number_text.h"
+#include "textio/readers.h"
+#include "textio/text.h"
+
+namespace gamrec {
+
+namespace {
+
+constexpr std::string_view kNotInDatabase = "A country in the list of draws is not in the database";
+
+std::string initialOf(const GameRecord& r, const std::string& name) {
+  for (long j = 1; j <= r.powerCount; ++j)
+    if (r.powerName.at(j) == name) return r.powerInitial.at(j);
+  return "";
+}
+
+// Reads a follow-up draw result after an NMR or NPA keyword.
+void followUp(GameRecord& r, Screen& screen, Console& console, std::string_view prompt,
+              std::string_view shown) {
+  r.result = trimLeft(fromChar(r.result, 4));
+  screen.endLine();
+  if (r.result.empty()) r.result = upper(askField(screen, console, prompt));
+  screen.line({shown, r.result});
+}
+
+}  // namespace
+
+bool isKeywordResult(const std::string& result) {
+  const std::string head = upper(left(result, 3));
+  return head == "ABA" || head == "NMR" || head == "NPA" || head == "WIN";
+}
+
+void resolveResult(GameRecord& r, Screen& screen) {
+  if (r.result == "drawlist") {
+    if (r.variablePowerNames == 1) {
+      screen.line({"BUG: Can't handle parsing draws and concessions for games with variable"});
+      screen.line({"     power names."});
+      screen.endLine();
+    } else {
+      std::string initials;
+      bool unknown = false;
+      for (long k = 1; k <= r.drawCount; ++k) {
+        const std::string& name = r.drawList.at(k);
+        const std::string initial = initialOf(r, name);
+        if (initial.empty() && !name.empty()) {
+          screen.line({kNotInDatabase});
+          screen.line({name});
+          unknown = true;
+        }
+        initials += initial;
+      }
+      // A list naming an unknown power is not trusted: the operator gives the result.
+      r.result = unknown ? "" : initials;
+    }
+  }
+
+  if (r.result.size() > 1 && !isKeywordResult(r.result)) {
+    const std::string letters = upper(r.result);
+    std::string sorted;
+    for (long j = 1; j <= r.powerCount; ++j) {
+      const std::string& initial = r.powerInitial.at(j);
+      if (!initial.empty() && find(letters, initial) > 0) sorted += initial;
+    }
+    r.result = sorted;
+    if (letters.size() != sorted.size()) {
+      screen.line({kNotInDatabase});
+      screen.item(letters);
+      screen.zone();
+      screen.item(sorted);
+      screen.endLine();
+    }
+  }
+}
+
+void askDrawQuestions(GameRecord& r, Screen& screen, Console& console) {
+  screen.endLine();
+  if (!r.result.empty()) {
+    screen.line({"Draw: ", r.result});
+  } else {
+    screen.line({"Please enter the win/draw participants (eg EFG) (RETURN for none)"});
+    screen.line({"or ABA for abandoned game, NMR for excessive NMR games or NPA for"});
+    r.result = upper(askField(screen, console, "game where no points were awarded:"));
+  }
+
+  r.participantsGiven = 0;
+  for (;;) {
+    const std::string head = left(r.result, 3);
+    if (head == "ABA") {
+      r.irregularFlag('C') = 1;
+      break;
+    }
+    if (head == "NMR") {
+      r.irregularFlag('B') = 1;
+      followUp(r, screen, console, "What was the NMR draw result (RETURN for none): ",
+               "NMR Draw Result: ");
+    } else if (head == "NPA") {
+      followUp(r, screen, console, "What was the NPA draw result (RETURN for none): ",
+               "NPA Draw Result: ");
+    } else if (head == "WIN") {
+      r.result = "";
+      break;
+    } else if (r.result.empty()) {
+      break;
+    } else {
+      r.participantsGiven = 1;
+      break;
+    }
+  }
+
+  if (r.presetPoints == "1") {
+    screen.endLine();
+    screen.line({"This game has preset points:"});
+    for (long p = 1; p <= r.powerCount; ++p) {
+      r.powerPoints[p] = numericValue(mid(r.pointsText, 6 * p - 4, 5));
+      screen.item(r.powerName.at(p));
+      screen.zone();
+      screen.item(twoDecimal(r.powerPoints.at(p)));
+      screen.endLine();
+    }
+  }
+
+  screen.endLine();
+  screen.line({"Variant: ", r.variantName});
+  if (r.unratedVariant != 0) r.irregularFlag('H') = 1;
+  r.victoryCentresOverridden = 0;
+  if (r.winningCentres > 0) {
+    r.variantVictoryCentres = r.victoryCentres;
+    r.victoryCentres = r.winningCentres;
+    r.victoryCentresOverridden = 1;
+  }
+  screen.endLine();
+}
+
+}  // namespace gamrec

@@ -1,0 +1,23 @@
+// Between the passes: the game's result as power initials or a keyword, the
+// operator's answers on participants and ABA/NMR/NPA, the preset points, the
+// variant's name and its victory condition.
+#pragma once
+
+#include "driver/game_record.h"
+#include "platform/console.h"
+#include "platform/screen.h"
+
+namespace gamrec {
+
+// Turns a captured draw list into initials and puts participant initials into
+// power order, warning about names and letters that are no power's.
+void resolveResult(GameRecord& record, Screen& screen);
+
+// Whether the result begins with one of the keywords ABA, NMR, NPA or WIN.
+bool isKeywordResult(const std::string& result);
+
+// Shows or asks for the participants, runs the keyword answers, shows the
+// preset points and the variant, and settles the victory-centre count.
+void askDrawQuestions(GameRecord& record, Screen& screen, Console& console);
+
+}  // namespace gamrec

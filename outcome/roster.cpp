@@ -1,0 +1,221 @@
+#include "outcome/roster.h"
+
+#include <algorithm>
+
+#include "driver/run_end.h"
+#include "summary/header.h"
+#include "textio/number_text.h"
+#include "textio/readers.h"
+#include "textio/text.h"
+
+namespace gamrec {
+
+namespace {
+
+// The year of a replacement line: columns 7 to 10.
+float replacementYear(const std::string& line) { return numericValue(mid(line, 7, 4)); }
+
+class RosterReader {
+ public:
+  RosterReader(GameRecord& record, Screen& screen, InputFile& summary)
+      : r_(record), screen_(screen), summary_(summary) {}
+
+  void read() {
+    readHeading();
+    readField(summary_);  // the item after the heading is not used
+    std::string line = nextLine();
+    line = readMasters(std::move(line));
+    for (long p = 1;; ++p) {
+      line = readPower(p, std::move(line));
+      if (r_.variablePowerNames != 0 && (line.empty() || startsWith(line, "Game param")))
+        r_.powerCount = p;
+      if (p >= r_.powerCount) break;
+    }
+    if (r_.unflaggedRepeat == 1) throw RunEnd::halt({});
+    if (r_.secondPowerMode != 0) pairPositions();
+    skipToChart();
+  }
+
+ private:
+  // Every roster line is looked at without its leading blanks.
+  std::string nextLine() { return trimLeft(readLine(summary_)); }
+
+  void readHeading() {
+    std::string item;
+    do item = readField(summary_);
+    while (!startsWith(item, "Summary of game"));
+    r_.summaryItem = item;
+    r_.judgeGameName = headingGameName(item);
+    const long n = lengthToBlank(item, 17);
+    r_.finalSeason = charAt(item, 17 + n + 9);
+    r_.finalYearText = mid(item, 17 + n + 10, 4);
+    r_.finalYear = numericValue(r_.finalYearText);
+    screen_.item(r_.judgeGameName);
+    screen_.zone();
+    screen_.item(r_.finalSeason);
+    screen_.zone();
+    screen_.item(r_.finalYearText);
+    screen_.endLine();
+    screen_.endLine();
+    // A year that is not where it is expected would make every chart row final.
+    if (r_.finalYear < r_.startYear) throw RunEnd::error({"Something is wrong at", item});
+  }
+
+  // The master block; gives the line that follows it.
+  std::string readMasters(std::string line) {
+    r_.masterCount = 0;
+    r_.personCount = 0;
+    if (!startsWith(line, "Mast")) return line;
+    r_.masterListed = 1;
+    do {
+      const long n = r_.masterCount + 1;
+      const RosterColumns columns = splitRosterLine(line);
+      r_.masterCount = n;
+      r_.masterName[n] = columns.name;
+      if (!columns.extra.empty()) r_.masterExtra[n] = columns.extra;
+      const float year = n == 1 ? r_.startYear : replacementYear(line);
+      r_.masterStartYear[n] = year;
+      if (n > 1) r_.masterEndYear[n - 1] = year;
+      addPerson(columns.name, 1);
+      line = nextLine();
+    } while (startsWith(line, "from"));
+    r_.masterEndYear[r_.masterCount] = r_.finalYear;
+    return line;
+  }
+
+  // The block of power p: its first line and every "from" line after it.
+  // Gives the line that follows the block.
+  std::string readPower(long p, std::string line) {
+    r_.currentPlayer[p] = 1;
+    do {
+      const long k = r_.playerCount.at(p) + 1;
+      const RosterColumns columns = splitRosterLine(line);
+      r_.playerCount[p] = k;
+      r_.playerName(k, p) = columns.name;
+      r_.playerExtra(k, p) = columns.extra;
+      if (k == 1) {
+        r_.playerStartYear(1, p) = r_.startYear;
+        if (r_.variablePowerNames != 0) {
+          const std::string label = trim(columns.label);
+          r_.powerName[p] = left(label, static_cast<long>(label.size()) - 1);
+          r_.powerInitial[p] = left(r_.powerName.at(p), 1);
+        }
+      } else {
+        const float year = replacementYear(line);
+        r_.playerEndYear(k - 1, p) = year;
+        r_.playerStartYear(k, p) = year;
+      }
+      addPerson(columns.name, p + 1);
+      checkRepeats(p, columns.name);
+      if (r_.secondPowerMode != 0 && !startsWith(line, "from")) identifyPower(p, line);
+      line = nextLine();
+    } while (startsWith(line, "from"));
+    r_.playerEndYear(r_.playerCount.at(p), p) = r_.finalYear;
+    return line;
+  }
+
+  void addPerson(const std::string& name, long slot) {
+    ++r_.personCount;
+    r_.personName[r_.personCount] = name;
+    r_.personSlot[r_.personCount] = slot;
+  }
+
+  // Reports every earlier person of another slot with the same name as the new
+  // player of power p; a player may come back to the same power unreported.
+  void checkRepeats(long p, const std::string& name) {
+    if (name.empty()) return;
+    for (long i = 1; i < r_.personCount; ++i) {
+      const long slot = r_.personSlot.at(i);
+      if (r_.personName.at(i) != name || slot == p + 1) continue;
+      int flags;
+      if (slot == 1) {
+        screen_.item("Master ");
+        flags = r_.flag('N') + r_.flag('S') + r_.flag('W');
+      } else {
+        screen_.item(r_.powerName.at(slot - 1));
+        screen_.item(" player ");
+        flags = r_.flag('I') + r_.flag('J') + r_.flag('K') + r_.flag('L') + r_.flag('M');
+      }
+      screen_.item(r_.personName.at(i));
+      screen_.item(" also appeared as ");
+      screen_.item(r_.powerName.at(p));
+      screen_.item(" player ");
+      screen_.item(name);
+      if (flags != 0 || r_.secondPowerMode != 0) {
+        screen_.line({"."});
+        screen_.endLine();
+      } else {
+        screen_.line({" and there are no appropriate flags set."});
+        r_.unflaggedRepeat = 1;
+      }
+    }
+  }
+
+  // The power named at the head of block p, in variants where a player holds
+  // two powers: the text before the first ":" from column 2 on.
+  void identifyPower(long p, const std::string& line) {
+    const long colon = find(fromChar(line, 2), ":");
+    const std::string country = colon == 0 ? line : left(line, colon);
+    for (long j = 1; j <= r_.powerCount; ++j) {
+      if (r_.powerName.at(j) == country) {
+        r_.positionInitial[p] = r_.powerInitial.at(j);
+        return;
+      }
+    }
+    throw RunEnd::halt({"Couldn't identify country in list of countries"});
+  }
+
+  // Joins the blocks into playing positions: in mode 1 position i holds blocks i
+  // and i + half, in mode 2 the first position also holds the last block.
+  void pairPositions() {
+    r_.powerCount = r_.secondPowerMode == 1 ? r_.powerCount / 2 : r_.powerCount - 1;
+    for (long i = 1; i <= r_.powerCount; ++i) {
+      r_.positionPowers(i, 1) = r_.positionInitial.at(i);
+      r_.positionPowers(i, 2) = r_.positionInitial.at(i + r_.powerCount);
+    }
+  }
+
+  // Reads on to the chart's "Historical" line, echoing each "Press:" line met.
+  void skipToChart() {
+    for (;;) {
+      const std::string line = readLine(summary_);
+      if (startsWith(line, "Historical")) break;
+      const std::string stripped = trimLeft(line);
+      if (startsWith(stripped, "Press:")) {
+        r_.pressLine = stripped;
+        screen_.line({r_.pressLine});
+        screen_.line({"Press: ", r_.pressFlags});
+        screen_.endLine();
+      }
+    }
+    if (r_.variantCode == "pw002A") {
+      while (!startsWith(readLine(summary_), "Historical City")) {
+      }
+    }
+  }
+
+  GameRecord& r_;
+  Screen& screen_;
+  InputFile& summary_;
+};
+
+}  // namespace
+
+RosterColumns splitRosterLine(std::string_view line) {
+  RosterColumns columns;
+  const size_t first = line.find("  ");
+  columns.label = std::string(line.substr(0, first));
+  if (first == std::string_view::npos) return columns;
+  std::string_view rest = line.substr(first);
+  rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(' ')));
+  const size_t second = rest.find("  ");
+  columns.name = trim(rest.substr(0, second));
+  if (second != std::string_view::npos) columns.extra = trimLeft(rest.substr(second));
+  return columns;
+}
+
+void readRoster(GameRecord& record, Screen& screen, InputFile& summary) {
+  RosterReader(record, screen, summary).read();
+}
+
+}  // namespace gamrec

@@ -1,0 +1,18 @@
+// The operator review: everything gathered is shown before the record is
+// filed, the judge is asked for when the summary named none, and a game
+// without both dates is not filed.
+#pragma once
+
+#include "driver/game_record.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/screen.h"
+
+namespace gamrec {
+
+// Shows the review and completes the record (empty outcomes, irregularity
+// letters, the judge code, at least one master). Loads judge.h. Halts the run
+// when a date is missing.
+void reviewGame(GameRecord& record, Screen& screen, Console& console, FileSystem& files);
+
+}  // namespace gamrec

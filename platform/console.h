@@ -1,0 +1,32 @@
+// Console input: one line at a time from standard input (or a script in tests).
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <string>
+
+namespace gamrec {
+
+class Console {
+ public:
+  virtual ~Console() = default;
+  // The next line without its line end (LF or CR LF); nothing when input has ended.
+  virtual std::optional<std::string> readLine() = 0;
+  // True when nobody sees the answer being typed (input is not a terminal), so
+  // the tool echoes it to the screen itself.
+  virtual bool needsEcho() const = 0;
+};
+
+// Lines from a stream: standard input, or a scripted answer file in tests.
+class StreamConsole : public Console {
+ public:
+  StreamConsole(std::istream& in, bool needsEcho) : in_(in), needsEcho_(needsEcho) {}
+  std::optional<std::string> readLine() override;
+  bool needsEcho() const override { return needsEcho_; }
+
+ private:
+  std::istream& in_;
+  bool needsEcho_;
+};
+
+}  // namespace gamrec

@@ -1,0 +1,49 @@
+// Stand-ins for the platform in tests and fuzzing: a file held in memory, a
+// screen captured in a string, and a console that answers from a script.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/input_file.h"
+#include "platform/screen.h"
+
+namespace gamrec {
+
+inline std::unique_ptr<InputFile> memoryFile(std::string content, std::string name = "test.sum") {
+  return std::make_unique<InputFile>(std::make_unique<std::istringstream>(std::move(content)),
+                                     std::move(name));
+}
+
+// A transcript-mode screen whose output is kept in `text()`.
+class CapturedScreen {
+ public:
+  Screen& screen() { return screen_; }
+  std::string text() const { return out_.str(); }
+
+ private:
+  std::ostringstream out_;
+  Screen screen_{out_, false};
+};
+
+// Answers from a list of lines; ends like standard input after the last one.
+class ScriptedConsole : public Console {
+ public:
+  explicit ScriptedConsole(std::vector<std::string> answers) : answers_(std::move(answers)) {}
+  std::optional<std::string> readLine() override {
+    if (next_ >= answers_.size()) return std::nullopt;
+    return answers_[next_++];
+  }
+  bool needsEcho() const override { return true; }
+  size_t answersUsed() const { return next_; }
+
+ private:
+  std::vector<std::string> answers_;
+  size_t next_ = 0;
+};
+
+}  // namespace gamrec

@@ -1,0 +1,56 @@
+// The files of a run, all in one folder, looked up by name without regard to
+// the case of the letters a-z: an exact match wins, otherwise the first match in
+// byte order of the names.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input_file.h"
+
+namespace gamrec {
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  // The name on disk of the file that `name` finds, if any.
+  virtual std::optional<std::string> lookup(const std::string& name) = 0;
+  // Opens the file that `name` finds; nullptr when there is none. A file that
+  // exists but cannot be read ends the run with a message.
+  virtual std::unique_ptr<InputFile> open(const std::string& name) = 0;
+  // Replaces (or creates) the file `diskName` with `content` as one step: a
+  // failure leaves any earlier file of that name as it was and ends the run with
+  // "Cannot write <diskName>: <reason>".
+  virtual void replace(const std::string& diskName, std::string_view content) = 0;
+};
+
+// Chooses among candidate names the one that `name` finds.
+std::optional<std::string> matchName(const std::string& name,
+                                     const std::vector<std::string>& candidates);
+
+// The files of the working directory.
+class DiskFiles : public FileSystem {
+ public:
+  explicit DiskFiles(std::string folder = ".") : folder_(std::move(folder)) {}
+  std::optional<std::string> lookup(const std::string& name) override;
+  std::unique_ptr<InputFile> open(const std::string& name) override;
+  void replace(const std::string& diskName, std::string_view content) override;
+
+ private:
+  std::string folder_;
+};
+
+// Files held in memory, for tests and fuzzing.
+class MemoryFiles : public FileSystem {
+ public:
+  std::map<std::string, std::string> files;
+  std::optional<std::string> lookup(const std::string& name) override;
+  std::unique_ptr<InputFile> open(const std::string& name) override;
+  void replace(const std::string& diskName, std::string_view content) override;
+};
+
+}  // namespace gamrec

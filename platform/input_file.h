@@ -1,0 +1,81 @@
+// A text file opened for reading, as the tool's readers see it: one byte at a
+// time with one byte of put-back, read through a large buffer.
+//
+// - Bytes with code 0 are never delivered.
+// - Control-Z (code 26) ends the file: neither it nor anything after it is read.
+// - A file that holds no carriage return before its end (a Unix text file) is
+//   delivered as if each line feed were a carriage return and a line feed.
+#pragma once
+
+#include <istream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gamrec {
+
+class InputFile {
+ public:
+  // `source` must be seekable. `name` is the file's name as the tool asked for
+  // it, used in messages.
+  InputFile(std::unique_ptr<std::istream> source, std::string name);
+
+  const std::string& name() const { return name_; }
+
+  // The next byte (0..255), or -1 at the end of the file.
+  int get() {
+    if (putBack_ >= 0) {
+      int c = putBack_;
+      putBack_ = -1;
+      return c;
+    }
+    if (pendingLineFeed_) {
+      pendingLineFeed_ = false;
+      return '\n';
+    }
+    if (pendingBlanks_ > 0) {
+      --pendingBlanks_;
+      return ' ';
+    }
+    for (;;) {
+      if (pos_ >= len_ && !refill()) return -1;
+      int c = static_cast<unsigned char>(buffer_[pos_++]);
+      if (c == 0) continue;
+      if (c == 26) {
+        endAtControlZ();
+        return -1;
+      }
+      if (c == '\n' && unixLineEnds_) {
+        pendingLineFeed_ = true;
+        return '\r';
+      }
+      return c;
+    }
+  }
+
+  // Puts back the byte just read; it is the first byte of the next read.
+  void unget(int c) { putBack_ = c; }
+
+  // True when nothing but blanks is left to read.
+  bool atEnd();
+
+  // Whether the file is read with Unix line ends (it holds no carriage return).
+  bool unixLineEnds() const { return unixLineEnds_; }
+
+ private:
+  bool refill();
+  void endAtControlZ();
+
+  std::unique_ptr<std::istream> source_;
+  std::string name_;
+  std::vector<char> buffer_;
+  size_t pos_ = 0;
+  size_t len_ = 0;
+  bool ended_ = false;
+  bool unixLineEnds_ = false;
+  bool pendingLineFeed_ = false;
+  long long pendingBlanks_ = 0;  // blanks looked at by atEnd and not yet delivered
+  int putBack_ = -1;
+};
+
+}  // namespace gamrec

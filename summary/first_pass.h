@@ -1,0 +1,32 @@
+// The first pass over the summary file: every field goes through one ordered
+// list of tests that recognise the judge, the header facts, the variant, the
+// dates and the result.
+#pragma once
+
+#include "driver/game_record.h"
+#include "platform/input_file.h"
+#include "platform/screen.h"
+
+namespace gamrec {
+
+// What a first-pass test may touch: the record (its summaryItem is the field in
+// hand), the screen, and the summary file, which the draw sentence test reads
+// further fields from.
+struct PassContext {
+  GameRecord& record;
+  Screen& screen;
+  InputFile& summary;
+};
+
+// Applies every test, in order, to the field in record.summaryItem.
+void testField(PassContext& pass);
+
+// Reads every field of the summary file into summaryItem and tests it, until the
+// end of the file. The first field is always read.
+void runFirstPass(GameRecord& record, Screen& screen, InputFile& summary);
+
+// Completes the header facts once the pass is over: the BNC number's final
+// stop, the press flags, the game kind and the level code.
+void finishHeaderFacts(GameRecord& record);
+
+}  // namespace gamrec

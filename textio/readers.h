@@ -1,0 +1,36 @@
+// Reading the summary and reference files, and asking the operator.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/console.h"
+#include "platform/input_file.h"
+#include "platform/screen.h"
+
+namespace gamrec {
+
+// The next field: it ends at a comma or a carriage return (with the line feed
+// after it), or at the end of the file. A field opened by a double quote runs to
+// the next double quote, line ends included. Plain fields lose their leading
+// blanks, tabs and line feeds and their trailing blanks. Ends the run with
+// "Input past end of file" when only blanks are left before the end.
+std::string readField(InputFile& file);
+
+// The next line, unchanged, up to its carriage return (consumed with the line
+// feed after it); the last line needs no line end. Ends the run with "Input past
+// end of file" when nothing is left.
+std::string readLine(InputFile& file);
+
+// Cleans a text as a plain field is cleaned: leading blanks, tabs and line feeds
+// go; a text then opened by a double quote becomes what stands up to the next
+// one; otherwise trailing blanks go.
+std::string cleanField(std::string_view text);
+
+// Asks the operator: shows `prompt`, "?" and a blank, reads one line and gives
+// the answer cleaned as a field. An answer followed by a comma, or by anything
+// but blanks and tabs after its closing double quote, is refused with "Redo from
+// start" and asked again. Ends the run when standard input has ended.
+std::string askField(Screen& screen, Console& console, std::string_view prompt);
+
+}  // namespace gamrec

@@ -1,0 +1,58 @@
+// Text operations on 8-bit strings, with positions counted from 1.
+// None of them ever reads out of range: a position or a count that lies outside
+// the text gives as much of it as exists, and an invalid request (a position
+// below 1, a negative count) gives the empty text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace gamrec {
+
+// The first n characters (the whole text when n is larger; "" when n <= 0).
+std::string left(std::string_view t, long n);
+// The last n characters, with the same limits as left.
+std::string right(std::string_view t, long n);
+// n characters from position p, cut at the end of the text; "" when p is
+// beyond the end, p < 1 or n < 0.
+std::string mid(std::string_view t, long p, long n);
+// The text from position p to its end; "" when p is beyond the end or below 1.
+std::string fromChar(std::string_view t, long p);
+// The one character at position p, or "" when there is none.
+std::string charAt(std::string_view t, long p);
+
+bool startsWith(std::string_view t, std::string_view prefix);
+bool endsWith(std::string_view t, std::string_view suffix);
+
+// a-z to A-Z and A-Z to a-z; no other byte changes.
+std::string upper(std::string_view t);
+std::string lower(std::string_view t);
+
+// Trimming removes blanks (code 32) only; tabs stay.
+std::string trimLeft(std::string_view t);
+std::string trimRight(std::string_view t);
+std::string trim(std::string_view t);
+
+// First position (from 1) of `sought` in `t`, 0 when absent or when t is empty;
+// an empty `sought` gives 1 in a non-empty text.
+long find(std::string_view t, std::string_view sought);
+
+// Replaces the character at position p; positions outside the text change nothing.
+void overwrite(std::string& t, long p, char c);
+
+// If the text ends in ".", that one character is removed.
+std::string dropFinalStop(std::string_view t);
+// If the text begins with "'", its first and last characters are removed
+// (a lone "'" gives "").
+std::string dropQuotes(std::string_view t);
+// Smallest n >= 1 such that the character at p + n is a blank, searching from
+// p + 1; when no blank follows, the count that reaches the end of the text
+// (at least 1), so the word runs to the end.
+long lengthToBlank(std::string_view t, long p);
+// Smallest n >= 1 such that the character at p + n is a blank or a ".",
+// searching from p + 1; 0 when none is found.
+long lengthToBreak(std::string_view t, long p);
+// Cut to the first `width` characters, then padded with blanks to `width`.
+std::string padToWidth(std::string_view t, long width);
+
+}  // namespace gamrec

@@ -1,0 +1,30 @@
+// Irregularity codes: one letter A to Z each, with its description, and the
+// press-flags text built the same way.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "driver/game_record.h"
+#include "platform/screen.h"
+
+namespace gamrec {
+
+// The description shown for a code ("C Abandoned game"); "" for Y, which has none.
+std::string_view irregularDescription(char code);
+
+// Sets the flag of every letter A-Z in `letters` (upper-cased first); other
+// characters set nothing. Never clears a flag.
+void lettersToFlags(GameRecord& record, std::string_view letters);
+
+// The letters of all set flags in alphabetical order ("ACH"), "" when none.
+std::string flagsToLetters(const GameRecord& record);
+
+// One screen line per set code, A to X then Z, with its description.
+void showDescriptionLines(const GameRecord& record, Screen& screen);
+
+// The four-character press text: W, G, P, F for white, grey, partial and fake
+// partial press, "-" for each that is not allowed ("W-P-").
+std::string pressFlagsText(const GameRecord& record);
+
+}  // namespace gamrec

@@ -1,0 +1,49 @@
+#include "varparm/reference_files.h"
+
+#include "driver/run_end.h"
+#include "textio/readers.h"
+
+namespace gamrec {
+
+namespace {
+
+long loadList(FileSystem& files, const std::string& fileName, int fieldsPerRecord,
+              const std::string& sentinel, List<std::string>& codes, List<std::string>& names) {
+  std::unique_ptr<InputFile> file = files.open(fileName);
+  if (!file) throw RunEnd::error({"File not found: " + fileName});
+  long r = 1;
+  while (!file->atEnd() && !(r > 1 && codes.at(r - 1) == sentinel)) {
+    codes[r] = readField(*file);
+    for (int k = 2; k < fieldsPerRecord; ++k) readField(*file);  // read and not used
+    names[r] = readField(*file);
+    ++r;
+  }
+  return r - 2;
+}
+
+}  // namespace
+
+void loadVariantList(GameRecord& record, FileSystem& files) {
+  record.variantTableCount =
+      loadList(files, "variant.h", 3, "zz999Z", record.variantTableCode, record.variantTableName);
+}
+
+void loadJudgeList(GameRecord& record, FileSystem& files) {
+  record.judgeTableCount =
+      loadList(files, "judge.h", 2, "ZZZZ", record.judgeTableCode, record.judgeTableName);
+}
+
+std::string variantNameFor(const GameRecord& record, const std::string& code,
+                           const std::string& current) {
+  for (long i = 1; i <= record.variantTableCount; ++i)
+    if (record.variantTableCode.at(i) == code) return record.variantTableName.at(i);
+  return current;
+}
+
+long findJudge(const GameRecord& record, const std::string& code) {
+  for (long i = 1; i <= record.judgeTableCount; ++i)
+    if (record.judgeTableCode.at(i) == code) return i;
+  return 0;
+}
+
+}  // namespace gamrec
