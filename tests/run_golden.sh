@@ -1,2 +1,76 @@
 #!/usr/bin/env bash
-echo "0 passed, 0 failed"
+# Runs every end-to-end case in tests/golden/ with the real binary in a scratch
+# folder and compares the screen transcript, the exit status and every file the
+# run leaves behind with the case's expected files, byte for byte.
+#
+# A case folder holds:
+#   in/          the files of the working folder (summary, variant.h, judge.h, ...)
+#   args         optional: the command-line arguments, on one line
+#   answers      optional: the operator's answers, fed to standard input
+#   expected/    screen (the transcript), status (the exit status) and every file
+#                the run creates or changes, e.g. demo1.gam
+#
+# GAMREC names the binary. UPDATE=1 rewrites expected/ from the actual run (read
+# the diff before committing it).
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+gamrec=${GAMREC:?set GAMREC to the gamrec binary}
+cases=${1:-$here/golden}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+passed=0
+failed=0
+
+for dir in "$cases"/*/; do
+  name=$(basename "$dir")
+  work="$scratch/$name"
+  mkdir -p "$work"
+  [ -d "$dir/in" ] && cp -p "$dir/in/." "$work/" -R
+  args=()
+  [ -f "$dir/args" ] && read -r -a args < "$dir/args"
+  answers=/dev/null
+  [ -f "$dir/answers" ] && answers="$dir/answers"
+  (cd "$work" && timeout 20 "$gamrec" "${args[@]}" < "$answers" > "$scratch/$name.screen" 2>&1)
+  echo $? > "$scratch/$name.status"
+
+  if [ "${UPDATE:-0}" = 1 ]; then
+    rm -rf "$dir/expected"
+    mkdir -p "$dir/expected"
+    cp "$scratch/$name.screen" "$dir/expected/screen"
+    cp "$scratch/$name.status" "$dir/expected/status"
+    for f in "$work"/* "$work"/.[!.]*; do
+      [ -e "$f" ] || continue
+      base=$(basename "$f")
+      if [ ! -e "$dir/in/$base" ] || ! cmp -s "$f" "$dir/in/$base"; then cp "$f" "$dir/expected/$base"; fi
+    done
+  fi
+
+  problems=""
+  cmp -s "$scratch/$name.screen" "$dir/expected/screen" || problems+=" screen"
+  cmp -s "$scratch/$name.status" "$dir/expected/status" || problems+=" status"
+  for f in "$dir"/expected/*; do
+    base=$(basename "$f")
+    case "$base" in screen|status) continue ;; esac
+    cmp -s "$f" "$work/$base" || problems+=" $base"
+  done
+  # Nothing else may be created or changed: no stray record, no temporary file.
+  for f in "$work"/* "$work"/.[!.]*; do
+    [ -e "$f" ] || continue
+    base=$(basename "$f")
+    [ -e "$dir/expected/$base" ] && continue
+    { [ -e "$dir/in/$base" ] && cmp -s "$f" "$dir/in/$base"; } || problems+=" unexpected:$base"
+  done
+
+  if [ -z "$problems" ]; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAIL $name:$problems"
+    if [[ "$problems" == *screen* ]]; then
+      diff <(cat -A "$dir/expected/screen") <(cat -A "$scratch/$name.screen") | head -20
+    fi
+  fi
+done
+
+echo "golden: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
