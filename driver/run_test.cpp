@@ -1,0 +1,499 @@
+#include "driver/run.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/fakes.h"
+#include "platform/files.h"
+#include "textio/text.h"
+
+namespace gamrec {
+namespace {
+
+// A whole small summary: the judge's sender line, the heading, a roster with a
+// master and a replacement for France, the header lines, and a two-row chart of
+// the 34 centres. Unix line ends.
+const char kDemoSummary[] =
+    "From ustr@echo.example.org Sat Jul 15 10:00:00 1995\n"
+    "Subject: demo1 over\n"
+    "\n"
+    "Summary of game 'demo1' through F1902.\n"
+    "\n"
+    "Master:   gm1  x0\n"
+    "Austria:  p1  x1\n"
+    "England:  p2  x2\n"
+    "France:   p3  x3\n"
+    "   from F1902:  p4  x4\n"
+    "Germany:  p5  x5\n"
+    "Italy:    p6  x6\n"
+    "Russia:   p7  x7\n"
+    "Turkey:   p8  x8\n"
+    "\n"
+    "Variant: Standard\n"
+    "Press: White.\n"
+    "Fullname: Demo Game\n"
+    "Level: Any\n"
+    "Started: 9412\n"
+    "Ended: 9507\n"
+    "BNC: 12345\n"
+    "The game was declared a draw between Austria and England.\n"
+    "\n"
+    "Historical Supply Center Summary\n"
+    "1901 A A A A A E E E E E F F F F F G G G G G I I I I R R R R R R T T T T\n"
+    "1902 A A A A A A E E E E E E G G G G G G I I I I I R R R R R R R T T T T\n"
+    "\n";
+
+const char kVariants[] = "aa000A,x,Standard\r\nzz999Z,x,end\r\n";
+const char kJudges[] = "USTR,Tester judge\r\nCAMA,Other judge\r\nZZZZ,end\r\n";
+
+// The game record file the demo summary gives.
+std::string demoRecordFile() {
+  std::vector<std::string> lines = {"demo1",
+                                    "USTR      XXDemo Game",
+                                    "",
+                                    "12345",
+                                    "aa000AXXW-P-XX              A0",
+                                    "AXX 18 ",
+                                    " 1 ",
+                                    " 1 ",
+                                    "gm1",
+                                    "x0",
+                                    " 1900 ",
+                                    " 1902 ",
+                                    "9507XX9412",
+                                    "F",
+                                    "1902",
+                                    "AE draw in F1902",
+                                    " 2 ",
+                                    " 1 ",
+                                    " 1 ",
+                                    " 2 ",
+                                    " 1 ",
+                                    " 1 ",
+                                    " 1 ",
+                                    " 1 ",
+                                    "p1",
+                                    "x1",
+                                    " 1900 ",
+                                    " 1902 ",
+                                    "DRAW: AE draw in F1902",
+                                    "p2",
+                                    "x2",
+                                    " 1900 ",
+                                    " 1902 ",
+                                    "DRAW: AE draw in F1902",
+                                    "p3",
+                                    "x3",
+                                    " 1900 ",
+                                    " 1902 ",
+                                    "Repl 02: AE draw in F1902",
+                                    "p4",
+                                    "x4",
+                                    " 1902 ",
+                                    " 1902 ",
+                                    "Elim 02: AE draw in F1902"};
+  for (const std::string who : {"5", "6", "7", "8"})
+    for (const std::string& line : {"p" + who, "x" + who, std::string(" 1900 "),
+                                    std::string(" 1902 "), std::string("Surv: AE draw in F1902")})
+      lines.push_back(line);
+  for (const char* line : {" 1901 ", " 5 ", " 5 ", " 5 ", " 5 ", " 4 ", " 6 ", " 4 ", " 1902 ",
+                           " 6 ", " 6 ", " 0 ", " 6 ", " 5 ", " 7 ", " 4 "})
+    lines.push_back(line);
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+// What the screen shows for the demo summary after the game's name is known.
+const char kDemoTranscript[] =
+    "\n"
+    "Draw: AE\n"
+    "\n"
+    "Variant: Standard\n"
+    "\n"
+    "demo1         F             1902\n"
+    "\n"
+    "Press: White.\n"
+    "Press: W-P-\n"
+    "\n"
+    " 1901 \n"
+    "Austria        5 \n"
+    "England        5 \n"
+    "France         5 \n"
+    "Germany        5 \n"
+    "Italy          4 \n"
+    "Russia         6 \n"
+    "Turkey         4 \n"
+    "\n"
+    " 1902 \n"
+    "Austria        6 \n"
+    "England        6 \n"
+    "France         0 \n"
+    "France         0 \n"
+    "Germany        6 \n"
+    "Italy          5 \n"
+    "Russia         7 \n"
+    "Turkey         4 \n"
+    "\n"
+    "Master: gm1 x0\n"
+    "Austria: p1 x1\n"
+    " 1900  1902 DRAW: AE draw in F1902\n"
+    "England: p2 x2\n"
+    " 1900  1902 DRAW: AE draw in F1902\n"
+    "France: p3 x3\n"
+    " 1900  1902 Repl 02: AE draw in F1902\n"
+    "France: p4 x4\n"
+    " 1902  1902 Elim 02: AE draw in F1902\n"
+    "Germany: p5 x5\n"
+    " 1900  1902 Surv: AE draw in F1902\n"
+    "Italy: p6 x6\n"
+    " 1900  1902 Surv: AE draw in F1902\n"
+    "Russia: p7 x7\n"
+    " 1900  1902 Surv: AE draw in F1902\n"
+    "Turkey: p8 x8\n"
+    " 1900  1902 Surv: AE draw in F1902\n"
+    "AE draw in F1902\n"
+    "\n"
+    "Judge: USTR\n"
+    "Press: White.\n"
+    "Press: W-P-        Level: Any\n"
+    "Started: 9412      Ended: 9507\n"
+    "Fullname: Demo Game\n"
+    "BNC/MNC: 12345\n"
+    "Variant: Standard           \n"
+    "Filename: ";
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << "fixture lacks: " << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// The working folder of the demo game, with the summary under `summaryName`.
+MemoryFiles demoFolder(const std::string& summaryName = "demo1.sum",
+                       const std::string& summary = kDemoSummary) {
+  MemoryFiles files;
+  files.files[summaryName] = summary;
+  files.files["variant.h"] = kVariants;
+  files.files["judge.h"] = kJudges;
+  return files;
+}
+
+struct Ran {
+  ExitStatus status;
+  std::string screen;
+  GameRecord record;
+};
+
+Ran runTool(MemoryFiles& files, const std::string& tail, std::vector<std::string> answers = {}) {
+  CapturedScreen screen;
+  ScriptedConsole console(std::move(answers));
+  Platform platform{screen.screen(), console, files, tail};
+  Ran ran{ExitStatus::kWritten, "", GameRecord{}};
+  ran.status = run(platform, ran.record);
+  ran.screen = screen.text();
+  return ran;
+}
+
+std::vector<std::string> recordFiles(const MemoryFiles& files) {
+  std::vector<std::string> names;
+  for (const auto& entry : files.files)
+    if (lower(right(entry.first, 4)) == ".gam") names.push_back(entry.first);
+  return names;
+}
+
+TEST(GameNameFrom, OneSumRemovedThenCutToEight) {
+  const struct {
+    const char* text;
+    const char* name;
+  } cases[] = {
+      {"demo1", "demo1"},
+      {"x.sum.sum", "x.sum"},
+      {"abcdefghij.sum", "abcdefgh"},
+      {"GAME1.SUM", "GAME1"},
+      {"Game1.SuM", "Game1"},
+      {".SUM", ""},
+      {"longgamename", "longgame"},
+      {"12345678.sum", "12345678"},
+      {"sum", "sum"},
+      {"a.sumx", "a.sumx"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(gameNameFrom(c.text), c.name) << c.text;
+}
+
+TEST(CommandTail, JoinedTrimmedUpperCased) {
+  const struct {
+    std::vector<const char*> argv;
+    const char* tail;
+  } cases[] = {
+      {{"gamrec"}, ""},
+      {{"gamrec", "demo1"}, "DEMO1"},
+      {{"gamrec", "  demo1"}, "DEMO1"},
+      {{"gamrec", "my", "game"}, "MY GAME"},
+      {{"gamrec", "a ", " b"}, "A   B"},
+      {{"gamrec", "", "x"}, "X"},
+      {{"gamrec", "demo1.sum"}, "DEMO1.SUM"},
+      {{"gamrec", "\xe9t\xc9-1_z"}, "\xe9T\xc9-1_Z"},  // only a-z change
+      {{"gamrec", "\tx"}, "\tX"},                      // only blanks are removed
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(commandTail(static_cast<int>(c.argv.size()), c.argv.data()), c.tail)
+        << c.argv.size() << " arguments";
+  }
+}
+
+TEST(Run, DemoSummaryGivesTheWholeRecordAndTranscript) {
+  // The file carries the summary's own line ends or a Unix file's: the same record.
+  for (bool crlf : {false, true}) {
+    std::string summary = kDemoSummary;
+    if (crlf) {
+      std::string withCr;
+      for (char c : summary) withCr += c == '\n' ? std::string("\r\n") : std::string(1, c);
+      summary = withCr;
+    }
+    MemoryFiles files = demoFolder("demo1.sum", summary);
+    const Ran ran = runTool(files, "DEMO1");
+    EXPECT_EQ(ran.status, ExitStatus::kWritten) << ran.screen;
+    EXPECT_EQ(ran.screen, std::string("\n ") + kDemoTranscript + "DEMO1\n");
+    // The tail was upper-cased, yet the new file takes the summary's own name.
+    EXPECT_EQ(recordFiles(files), std::vector<std::string>{"demo1.gam"});
+    EXPECT_EQ(files.files["demo1.gam"], demoRecordFile()) << "crlf " << crlf;
+  }
+}
+
+TEST(Run, NameTypedAtThePrompt) {
+  MemoryFiles files = demoFolder("longgame.sum");
+  const Ran ran = runTool(files, "", {"longgamename"});
+  EXPECT_EQ(ran.status, ExitStatus::kWritten) << ran.screen;
+  EXPECT_EQ(ran.record.gameName, "longgame");
+  EXPECT_EQ(ran.screen, std::string("\n Game :? longgamename\n") + kDemoTranscript + "longgame\n");
+  EXPECT_EQ(recordFiles(files), std::vector<std::string>{"longgame.gam"});
+  EXPECT_EQ(files.files["longgame.gam"], demoRecordFile());
+}
+
+TEST(Run, SumExtensionInAnyCaseIsDropped) {
+  const struct {
+    const char* tail;
+    std::vector<std::string> answers;
+    const char* onDisk;
+    const char* gameName;
+    const char* written;  // a new record file takes the summary's base name as on disk
+  } cases[] = {
+      {"GAME1.SUM", {}, "game1.sum", "GAME1", "game1.gam"},
+      {"", {"Game1.SUM"}, "game1.sum", "Game1", "game1.gam"},
+      {"", {"game1.sum"}, "GAME1.SUM", "game1", "GAME1.gam"},
+  };
+  for (const auto& c : cases) {
+    MemoryFiles files = demoFolder(c.onDisk);
+    const Ran ran = runTool(files, c.tail, c.answers);
+    EXPECT_EQ(ran.status, ExitStatus::kWritten) << ran.screen;
+    EXPECT_EQ(ran.record.gameName, c.gameName);
+    EXPECT_EQ(recordFiles(files), std::vector<std::string>{c.written}) << c.onDisk;
+  }
+}
+
+TEST(Run, ExistingRecordInAnotherCaseIsReplacedUnderItsOwnName) {
+  MemoryFiles files = demoFolder("game1.sum");
+  files.files["Game1.Gam"] = "old record\r\n";
+  const Ran ran = runTool(files, "GAME1");
+  EXPECT_EQ(ran.status, ExitStatus::kWritten) << ran.screen;
+  EXPECT_EQ(recordFiles(files), std::vector<std::string>{"Game1.Gam"});
+  EXPECT_EQ(files.files["Game1.Gam"], demoRecordFile());
+}
+
+TEST(Run, MissingSummary) {
+  MemoryFiles files = demoFolder("other.sum");
+  Ran ran = runTool(files, "NOSUCH");
+  EXPECT_EQ(ran.status, ExitStatus::kError);
+  EXPECT_EQ(ran.screen, "\n \nFile not found: NOSUCH.sum\n");
+  EXPECT_TRUE(recordFiles(files).empty());
+
+  ran = runTool(files, "", {"nosuch.sum"});
+  EXPECT_EQ(ran.status, ExitStatus::kError);
+  EXPECT_EQ(ran.screen, "\n Game :? nosuch.sum\nFile not found: nosuch.sum\n");
+  EXPECT_TRUE(recordFiles(files).empty());
+}
+
+TEST(Run, EmptySummary) {
+  MemoryFiles files = demoFolder("demo1.sum", "");
+  const Ran ran = runTool(files, "DEMO1");
+  EXPECT_EQ(ran.status, ExitStatus::kError);
+  EXPECT_EQ(ran.screen, "\n \nInput past end of file: DEMO1.sum\n");
+  EXPECT_TRUE(recordFiles(files).empty());
+}
+
+TEST(Run, MissingVariantList) {
+  MemoryFiles files = demoFolder();
+  files.files.erase("variant.h");
+  const Ran ran = runTool(files, "DEMO1");
+  EXPECT_EQ(ran.status, ExitStatus::kError);
+  EXPECT_EQ(ran.screen, "\n \nFile not found: variant.h\n");
+  EXPECT_TRUE(recordFiles(files).empty());
+}
+
+TEST(Run, UnrecognisedVariantWarnsAndGoesOn) {
+  MemoryFiles files = demoFolder("demo1.sum", replaced(kDemoSummary, "Variant: Standard\n", ""));
+  const Ran ran = runTool(files, "DEMO1");
+  EXPECT_EQ(ran.status, ExitStatus::kWritten) << ran.screen;
+  const std::string start =
+      "\n Warning:  variant not recognised, standard parameters used\n\nDraw: AE\n";
+  EXPECT_EQ(ran.screen.substr(0, start.size()), start);
+  EXPECT_EQ(recordFiles(files), std::vector<std::string>{"demo1.gam"});
+}
+
+TEST(Run, JudgeAskedWhenTheSummaryNamesNone) {
+  MemoryFiles files = demoFolder(
+      "demo1.sum", replaced(kDemoSummary, "From ustr@echo.example.org", "From nobody@nowhere.org"));
+  const Ran ran = runTool(files, "DEMO1", {"cama"});
+  EXPECT_EQ(ran.status, ExitStatus::kWritten) << ran.screen;
+  EXPECT_NE(ran.screen.find("Where was this game played?\n"
+                            "   USTR  Tester judge\n"
+                            "   CAMA  Other judge\n"
+                            "\n"
+                            "? cama\n"
+                            "Judge: CAMA\n"),
+            std::string::npos)
+      << ran.screen;
+  EXPECT_EQ(files.files["demo1.gam"], replaced(demoRecordFile(), "USTR      XX", "CAMA      XX"));
+}
+
+TEST(Run, SummaryWithNothingRecognisableKeepsTheStartValues) {
+  // The first pass completes; the run ends in the second, which finds no heading.
+  MemoryFiles files = demoFolder("x.sum", "nothing to see here\nat all\n");
+  const Ran ran = runTool(files, "X", {""});
+  EXPECT_EQ(ran.status, ExitStatus::kError);
+  EXPECT_NE(ran.screen.find("\nInput past end of file: X.sum\n"), std::string::npos) << ran.screen;
+  const GameRecord& r = ran.record;
+  EXPECT_EQ(r.judgeCode, "");
+  EXPECT_EQ(r.judgeGameName, "");
+  EXPECT_EQ(r.startDate, "");
+  EXPECT_EQ(r.endDate, "");
+  EXPECT_EQ(r.whitePress, 1);
+  EXPECT_EQ(r.greyPress, 0);
+  EXPECT_EQ(r.partialPress, 1);
+  EXPECT_EQ(r.presetPoints, "0");
+  EXPECT_EQ(r.pressFlags, "W-P-");
+  for (char code = 'A'; code <= 'Z'; ++code) EXPECT_EQ(r.flag(code), 0) << code;
+  EXPECT_TRUE(recordFiles(files).empty());
+}
+
+// A folder where nothing can be written, as a full disk or a read-only folder.
+class UnwritableFiles : public MemoryFiles {
+ public:
+  void replace(const std::string& diskName, std::string_view) override {
+    throw RunEnd::error({"Cannot write " + diskName + ": Read-only file system"});
+  }
+};
+
+TEST(Run, RecordFileThatCannotBeWritten) {
+  UnwritableFiles files;
+  files.files = demoFolder().files;
+  files.files["demo1.gam"] = "old\r\n";
+  const Ran ran = runTool(files, "DEMO1");
+  EXPECT_EQ(ran.status, ExitStatus::kError);
+  const std::string end = "Filename: DEMO1\nCannot write demo1.gam: Read-only file system\n";
+  ASSERT_GE(ran.screen.size(), end.size());
+  EXPECT_EQ(ran.screen.substr(ran.screen.size() - end.size()), end);
+  EXPECT_EQ(files.files["demo1.gam"], "old\r\n");
+}
+
+TEST(Run, EveryOtherEndingLeavesTheRecordFileAsItWas) {
+  const std::string old = "old record\r\nkept\r\n";
+  const struct {
+    const char* what;
+    std::function<void(MemoryFiles&)> change;
+    std::vector<std::string> answers;
+    ExitStatus status;
+    std::vector<std::string> lastLines;
+  } cases[] = {
+      {"missing summary",
+       [](MemoryFiles& f) { f.files.erase("demo1.sum"); },
+       {},
+       ExitStatus::kError,
+       {"File not found: DEMO1.sum"}},
+      {"empty summary",
+       [](MemoryFiles& f) { f.files["demo1.sum"] = ""; },
+       {},
+       ExitStatus::kError,
+       {"Input past end of file: DEMO1.sum"}},
+      {"missing variant.h",
+       [](MemoryFiles& f) { f.files.erase("variant.h"); },
+       {},
+       ExitStatus::kError,
+       {"File not found: variant.h"}},
+      {"missing judge.h",
+       [](MemoryFiles& f) { f.files.erase("judge.h"); },
+       {},
+       ExitStatus::kError,
+       {"File not found: judge.h"}},
+      {"summary cut before the chart",
+       [](MemoryFiles& f) {
+         std::string& s = f.files["demo1.sum"];
+         s = s.substr(0, s.find("Historical"));
+       },
+       {},
+       ExitStatus::kError,
+       {"Input past end of file: DEMO1.sum"}},
+      {"unknown chart mark",
+       [](MemoryFiles& f) {
+         f.files["demo1.sum"] = replaced(f.files["demo1.sum"], "1902 A A", "1902 A X");
+       },
+       {},
+       ExitStatus::kError,
+       {"Something is wrong at",
+        "1902 A X A A A A E E E E E E G G G G G G I I I I I R R R R R R R T T T T"}},
+      {"missing start date",
+       [](MemoryFiles& f) {
+         f.files["demo1.sum"] = replaced(f.files["demo1.sum"], "Started: 9412\n", "");
+       },
+       {},
+       ExitStatus::kHalted,
+       {"Start or end date is missing", "Run halted: no game record file written."}},
+      {"player in two powers, no flag",
+       [](MemoryFiles& f) {
+         f.files["demo1.sum"] = replaced(f.files["demo1.sum"], "p8  x8", "p1  x8");
+       },
+       {},
+       ExitStatus::kHalted,
+       {"Run halted: no game record file written."}},
+      {"no judge and input ends",
+       [](MemoryFiles& f) {
+         f.files["demo1.sum"] = replaced(f.files["demo1.sum"], "ustr@", "nobody@");
+       },
+       {},
+       ExitStatus::kNoAnswer,
+       {"No answer: standard input ended"}},
+      {"no judge and judge.h lists none",
+       [](MemoryFiles& f) {
+         f.files["demo1.sum"] = replaced(f.files["demo1.sum"], "ustr@", "nobody@");
+         f.files["judge.h"] = "ZZZZ,end\r\n";
+       },
+       {"USTR"},
+       ExitStatus::kError,
+       {"judge.h lists no judges"}},
+  };
+  for (const auto& c : cases) {
+    MemoryFiles files = demoFolder();
+    files.files["demo1.gam"] = old;
+    c.change(files);
+    const Ran ran = runTool(files, "DEMO1", c.answers);
+    EXPECT_EQ(ran.status, c.status) << c.what << "\n" << ran.screen;
+    std::string tail;
+    for (const std::string& line : c.lastLines) tail += line + "\n";
+    ASSERT_GE(ran.screen.size(), tail.size()) << c.what;
+    EXPECT_EQ(ran.screen.substr(ran.screen.size() - tail.size()), tail) << c.what;
+    // Each message starts on a row of its own.
+    EXPECT_EQ(ran.screen[ran.screen.size() - tail.size() - 1], '\n') << c.what;
+    EXPECT_EQ(files.files["demo1.gam"], old) << c.what;
+    EXPECT_EQ(recordFiles(files), std::vector<std::string>{"demo1.gam"}) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace gamrec
