@@ -61,7 +61,7 @@ void DiskFiles::replace(const std::string& diskName, std::string_view content) {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) throw fail(std::strerror(errno));
     out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.flush();
+    out.close();
     if (!out) throw fail(std::strerror(errno));
   }
   std::error_code ec;

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace gamrec {
@@ -81,8 +82,9 @@ float numericValue(std::string_view t) {
   (void)end;
   if (ec == std::errc::result_out_of_range) {
     // Beyond the single range: saturate, or go to zero when the value is tiny.
-    double wide = 0.0;
-    std::from_chars(first, s.data() + s.size(), wide);
+    // strtod tells the two apart even beyond the double range (HUGE_VAL or 0),
+    // where from_chars would leave its value untouched.
+    double wide = std::strtod(first, nullptr);
     bool negative = s.front() == '-';
     bool huge = std::isinf(wide) || std::fabs(wide) > 1.0;
     if (huge) return negative ? -std::numeric_limits<float>::max()

@@ -113,7 +113,8 @@ std::string askField(Screen& screen, Console& console, std::string_view prompt) 
     } else {
       refused = text.find(',') != std::string_view::npos;
     }
-    if (!refused) return cleanField(text.substr(0, text.find(',')));
+    // An accepted plain answer holds no comma; a quoted one keeps its commas.
+    if (!refused) return cleanField(text);
     screen.freshRow();
     screen.item("Redo from start");
     screen.freshRow();

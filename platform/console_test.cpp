@@ -1,0 +1,48 @@
+#include "platform/console.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace gamrec {
+namespace {
+
+// Every line the console gives until input ends.
+std::vector<std::string> linesOf(const std::string& input) {
+  std::istringstream in(input);
+  StreamConsole console(in, true);
+  std::vector<std::string> lines;
+  while (std::optional<std::string> line = console.readLine()) lines.push_back(*line);
+  return lines;
+}
+
+TEST(StreamConsole, RemovesLineEnds) {
+  const struct {
+    std::string input;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"", {}},
+      {"a\n", {"a"}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"\n\r\n", {"", ""}},        // empty answers are answers
+      {"a\nlast", {"a", "last"}},  // a last line without line end still counts
+      {"a\r\r\n", {"a\r"}},        // only one CR belongs to the line end
+      {"a\rb\n", {"a\rb"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(linesOf(c.input), c.lines) << c.input;
+}
+
+TEST(StreamConsole, GivesNothingOnceInputHasEnded) {
+  std::istringstream in("a\n");
+  StreamConsole console(in, false);
+  EXPECT_FALSE(console.needsEcho());
+  EXPECT_EQ(console.readLine(), "a");
+  EXPECT_EQ(console.readLine(), std::nullopt);
+  EXPECT_EQ(console.readLine(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace gamrec
