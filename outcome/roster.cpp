@@ -177,20 +177,22 @@ class RosterReader {
 
   // Reads on to the chart's "Historical" line, echoing each "Press:" line met.
   void skipToChart() {
+    std::string line;
     for (;;) {
-      const std::string line = readLine(summary_);
+      readLine(summary_, line);
       if (startsWith(line, "Historical")) break;
-      const std::string stripped = trimLeft(line);
+      const std::string_view stripped =
+          std::string_view(line).substr(std::min(line.size(), line.find_first_not_of(' ')));
       if (startsWith(stripped, "Press:")) {
-        r_.pressLine = stripped;
+        r_.pressLine = std::string(stripped);
         screen_.line({r_.pressLine});
         screen_.line({"Press: ", r_.pressFlags});
         screen_.endLine();
       }
     }
     if (r_.variantCode == "pw002A") {
-      while (!startsWith(readLine(summary_), "Historical City")) {
-      }
+      do readLine(summary_, line);
+      while (!startsWith(line, "Historical City"));
     }
   }
 

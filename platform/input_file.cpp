@@ -32,13 +32,13 @@ bool InputFile::refill() {
   source_->read(buffer_.data(), kBufferSize);
   len_ = static_cast<size_t>(source_->gcount());
   pos_ = 0;
+  // A control-Z ends the file: the buffer ends before it and nothing more is read.
+  if (const void* stop = std::memchr(buffer_.data(), 26, len_)) {
+    len_ = static_cast<size_t>(static_cast<const char*>(stop) - buffer_.data());
+    ended_ = true;
+  }
   if (len_ == 0) ended_ = true;
   return len_ > 0;
-}
-
-void InputFile::endAtControlZ() {
-  ended_ = true;
-  pos_ = len_ = 0;
 }
 
 bool InputFile::atEnd() {
@@ -54,9 +54,6 @@ bool InputFile::atEnd() {
       } else if (c == ' ') {
         ++pos_;
         ++pendingBlanks_;
-      } else if (c == 26) {
-        endAtControlZ();
-        return true;
       } else {
         return false;
       }

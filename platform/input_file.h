@@ -10,6 +10,7 @@
 #include <istream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gamrec {
@@ -41,10 +42,6 @@ class InputFile {
       if (pos_ >= len_ && !refill()) return -1;
       int c = static_cast<unsigned char>(buffer_[pos_++]);
       if (c == 0) continue;
-      if (c == 26) {
-        endAtControlZ();
-        return -1;
-      }
       if (c == '\n' && unixLineEnds_) {
         pendingLineFeed_ = true;
         return '\r';
@@ -52,6 +49,19 @@ class InputFile {
       return c;
     }
   }
+
+  // The bytes that the next calls of get() would deliver one by one, straight
+  // from the buffer, for readers that scan ahead: empty while a put-back or
+  // converted byte waits, and at the end of the file. It may hold bytes that
+  // get() delivers otherwise (code 0, and line feeds of a Unix file), so a
+  // reader stops its scan at those and goes on with get().
+  std::string_view buffered() {
+    if (putBack_ >= 0 || pendingLineFeed_ || pendingBlanks_ > 0) return {};
+    if (pos_ >= len_ && !refill()) return {};
+    return std::string_view(buffer_.data() + pos_, len_ - pos_);
+  }
+  // Moves past the first n bytes of buffered().
+  void skip(size_t n) { pos_ += n; }
 
   // Puts back the byte just read; it is the first byte of the next read.
   void unget(int c) { putBack_ = c; }
@@ -64,7 +74,6 @@ class InputFile {
 
  private:
   bool refill();
-  void endAtControlZ();
 
   std::unique_ptr<std::istream> source_;
   std::string name_;

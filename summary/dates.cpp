@@ -32,7 +32,7 @@ void numericDateLine(PassContext& pass, std::string_view keyword, std::string& d
 // Event lines are matched in any case; the month is expected after the keyword,
 // a blank and a three-letter weekday with its blank.
 void writtenDateLine(PassContext& pass, std::string_view keyword, std::string& date) {
-  if (upper(left(pass.record.summaryItem, static_cast<long>(keyword.size()))) == keyword)
+  if (startsWithAnyCase(pass.record.summaryItem, keyword))
     date = parseWrittenDate(pass.record.summaryItem, static_cast<long>(keyword.size()) + 5);
 }
 
@@ -88,6 +88,7 @@ void wonByTest(PassContext& pass) {
 void concessionTest(PassContext& pass) {
   GameRecord& r = pass.record;
   const std::string& f = r.summaryItem;
+  if (!r.result.empty() || !(startsWith(f, "Game '") || startsWith(f, "The game was "))) return;
   const std::string form1 = "Game '" + r.judgeGameName + "' has been conceded to ";
   const std::string form2 = "The game was conceded to ";
   std::string name;
@@ -109,6 +110,7 @@ void concessionTest(PassContext& pass) {
 void drawSentenceTest(PassContext& pass) {
   GameRecord& r = pass.record;
   if (!r.result.empty()) return;
+  if (!(startsWith(r.summaryItem, "Game '") || startsWith(r.summaryItem, "The game was "))) return;
   const std::string form1 = "Game '" + r.judgeGameName + "' has been declared a draw between ";
   const std::string form2 = "The game was declared a draw between ";
   long p;

@@ -47,7 +47,9 @@ void irregularTest(PassContext& pass) {
     r.irregularText = upper(trim(fromChar(r.summaryItem, 11)));
 }
 
-void irregularFlagsTest(PassContext& pass) { lettersToFlags(pass.record, pass.record.irregularText); }
+void irregularFlagsTest(PassContext& pass) {
+  lettersToFlags(pass.record, pass.record.irregularText);
+}
 
 void headingEpNumberTest(PassContext& pass) {
   GameRecord& r = pass.record;
@@ -142,8 +144,10 @@ void shortNumberTest(PassContext& pass) {
   GameRecord& r = pass.record;
   const std::string& f = r.summaryItem;
   // The value stands after the keyword's colon.
-  if (startsWith(f, "BNC:") || startsWith(f, "MNC:")) r.bncNumber = trim(fromChar(f, 5));
-  else if (startsWith(f, "MN:") || startsWith(f, "BN:")) r.bncNumber = trim(fromChar(f, 4));
+  if (startsWith(f, "BNC:") || startsWith(f, "MNC:"))
+    r.bncNumber = trim(fromChar(f, 5));
+  else if (startsWith(f, "MN:") || startsWith(f, "BN:"))
+    r.bncNumber = trim(fromChar(f, 4));
 }
 
 void millerTest(PassContext& pass) {
@@ -160,8 +164,10 @@ void accessTest(PassContext& pass) {
   GameRecord& r = pass.record;
   if (r.flag('F') != 0 || !startsWith(r.summaryItem, "Access:")) return;
   const std::string value = left(trim(upper(fromChar(r.summaryItem, 8))), 8);
-  if (value == "SAME-SIT") r.irregularFlag('D') = 1;
-  else if (value == "ANY-SITE") r.irregularFlag('E') = 1;
+  if (value == "SAME-SIT")
+    r.irregularFlag('D') = 1;
+  else if (value == "ANY-SITE")
+    r.irregularFlag('E') = 1;
 }
 
 void levelTest(PassContext& pass) {

@@ -9,10 +9,10 @@ namespace gamrec {
 namespace {
 
 enum class Rule {
-  kCode,       // the row's code
-  kMailbox,    // the four characters before the at sign, when one of the listed codes
-  kFragment,   // the row's code when the six characters before the at sign are the
-               // fragment, otherwise the other code
+  kCode,      // the row's code
+  kMailbox,   // the four characters before the at sign, when one of the listed codes
+  kFragment,  // the row's code when the six characters before the at sign are the
+              // fragment, otherwise the other code
 };
 
 struct HostRow {
@@ -59,8 +59,7 @@ std::string judgeFromSender(std::string_view field) {
         return "";
       }
       case Rule::kFragment:
-        return std::string(upper(mid(field, at - 6, 6)) == row.fragment ? row.code
-                                                                          : row.otherCode);
+        return std::string(upper(mid(field, at - 6, 6)) == row.fragment ? row.code : row.otherCode);
     }
   }
   return "";

@@ -87,8 +87,8 @@ float numericValue(std::string_view t) {
     double wide = std::strtod(first, nullptr);
     bool negative = s.front() == '-';
     bool huge = std::isinf(wide) || std::fabs(wide) > 1.0;
-    if (huge) return negative ? -std::numeric_limits<float>::max()
-                              : std::numeric_limits<float>::max();
+    if (huge)
+      return negative ? -std::numeric_limits<float>::max() : std::numeric_limits<float>::max();
     return negative ? -0.0f : 0.0f;
   }
   return value;
@@ -96,8 +96,8 @@ float numericValue(std::string_view t) {
 
 std::string numberText(float x) {
   if (std::isnan(x)) x = 0.0f;
-  if (std::isinf(x)) x = x < 0 ? -std::numeric_limits<float>::max()
-                               : std::numeric_limits<float>::max();
+  if (std::isinf(x))
+    x = x < 0 ? -std::numeric_limits<float>::max() : std::numeric_limits<float>::max();
   std::string text = x < 0 ? "-" : " ";
   double magnitude = std::fabs(static_cast<double>(x));
   if (magnitude == 0.0) return text + "0";
@@ -155,7 +155,8 @@ std::string twoDecimal(float x) {
                               std::chars_format::fixed, 160);
   std::string_view fixed(buffer.data(), static_cast<size_t>(result.ptr - buffer.data()));
   size_t point = fixed.find('.');
-  std::string digits = std::string(fixed.substr(0, point)) + std::string(fixed.substr(point + 1, 2));
+  std::string digits =
+      std::string(fixed.substr(0, point)) + std::string(fixed.substr(point + 1, 2));
   if (fixed[point + 3] >= '5' && incrementDigits(digits)) digits.insert(digits.begin(), '1');
   std::string integer = digits.substr(0, digits.size() - 2);
   std::string decimals = digits.substr(digits.size() - 2);

@@ -1,5 +1,9 @@
 #include "textio/readers.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "driver/run_end.h"
 
 namespace gamrec {
@@ -8,15 +12,54 @@ namespace {
 
 constexpr int kEnd = -1;
 
+// The number of bytes at the start of `bytes` before the first of the stop
+// bytes `Stops`: a run of ordinary characters, copied in one piece. The scan
+// looks at eight bytes at a time.
+template <char... Stops>
+size_t runLength(std::string_view bytes) {
+  constexpr uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+  size_t n = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; n + 8 <= bytes.size(); n += 8) {
+      uint64_t word;
+      std::memcpy(&word, bytes.data() + n, 8);
+      // The high bit of each byte that equals a stop byte; the lowest one marked
+      // is always a true stop byte.
+      const auto marks = [word](unsigned char stop) {
+        const uint64_t x = word ^ (kOnes * stop);
+        return (x - kOnes) & ~x & kHighBits;
+      };
+      const uint64_t hits = (marks(static_cast<unsigned char>(Stops)) | ...);
+      if (hits != 0) return n + static_cast<size_t>(std::countr_zero(hits)) / 8;
+    }
+  }
+  while (n < bytes.size() && ((bytes[n] != Stops) && ...)) ++n;
+  return n;
+}
+
+// Appends to `text` the ordinary bytes that come next, up to the first of `Stops`.
+template <char... Stops>
+void appendRun(InputFile& file, std::string& text) {
+  const std::string_view bytes = file.buffered();
+  const size_t n = runLength<Stops...>(bytes);
+  text.append(bytes.data(), n);
+  file.skip(n);
+}
+
 // After a carriage return: a line feed directly after it belongs to it.
 void consumeLineFeed(InputFile& file) {
   int c = file.get();
   if (c != '\n' && c != kEnd) file.unget(c);
 }
 
-std::string readQuoted(InputFile& file) {
-  std::string field;
-  for (int c = file.get(); c != '"' && c != kEnd; c = file.get()) field += static_cast<char>(c);
+void readQuoted(InputFile& file, std::string& field) {
+  for (;;) {
+    appendRun<'"', '\r', '\n', '\0'>(file, field);
+    int c = file.get();
+    if (c == '"' || c == kEnd) break;
+    field += static_cast<char>(c);
+  }
   int c = file.get();
   while (c == ' ') c = file.get();
   if (c == '\r') {
@@ -24,11 +67,9 @@ std::string readQuoted(InputFile& file) {
   } else if (c != ',' && c != kEnd) {
     file.unget(c);
   }
-  return field;
 }
 
-std::string readPlain(InputFile& file, int c) {
-  std::string field;
+void readPlain(InputFile& file, int c, std::string& field) {
   bool afterDroppedLineFeed = false;
   for (; c != kEnd && c != ','; c = file.get()) {
     if (c == '\n') {
@@ -45,36 +86,109 @@ std::string readPlain(InputFile& file, int c) {
     }
     afterDroppedLineFeed = false;
     field += static_cast<char>(c);
+    appendRun<',', '\r', '\n', '\0'>(file, field);
   }
-  return cleanField(field);
+  cleanFieldInPlace(field);
 }
 
 }  // namespace
 
-std::string cleanField(std::string_view text) {
+void cleanFieldInPlace(std::string& text) {
   size_t start = text.find_first_not_of(" \t\n");
-  if (start == std::string_view::npos) return {};
-  text.remove_prefix(start);
-  if (text.front() == '"') {
-    text.remove_prefix(1);
-    return std::string(text.substr(0, text.find('"')));
+  if (start == std::string::npos) {
+    text.clear();
+    return;
   }
-  size_t last = text.find_last_not_of(' ');
-  return std::string(text.substr(0, last + 1));
+  if (text[start] == '"') {
+    size_t close = text.find('"', start + 1);
+    text =
+        text.substr(start + 1, close == std::string::npos ? std::string::npos : close - start - 1);
+    return;
+  }
+  text.erase(text.find_last_not_of(' ') + 1);
+  text.erase(0, start);
 }
 
-std::string readField(InputFile& file) {
+std::string cleanField(std::string_view text) {
+  std::string s(text);
+  cleanFieldInPlace(s);
+  return s;
+}
+
+namespace {
+
+// The common case read straight from the buffer: a plain field that ends at a
+// comma or a line end within the buffered bytes. Gives false, having consumed
+// nothing, whenever anything less simple comes first.
+bool readPlainFromBuffer(InputFile& file, std::string& field) {
+  const std::string_view bytes = file.buffered();
+  size_t start = 0;
+  while (start < bytes.size() && bytes[start] == ' ') ++start;
+  if (start == bytes.size() || bytes[start] == '"') return false;
+  const size_t end = start + runLength<',', '\r', '\n', '\0'>(bytes.substr(start));
+  if (end == bytes.size()) return false;
+  size_t consumed;
+  const char stop = bytes[end];
+  if (stop == ',') {
+    consumed = end + 1;
+  } else if (stop == '\n' && file.unixLineEnds()) {
+    consumed = end + 1;  // read as a carriage return and its line feed
+  } else if (stop == '\r' && end + 1 < bytes.size()) {
+    consumed = end + (bytes[end + 1] == '\n' ? 2 : 1);
+  } else {
+    return false;
+  }
+  field.assign(bytes.data() + start, end - start);
+  file.skip(consumed);
+  cleanFieldInPlace(field);
+  return true;
+}
+
+// The same for a line that ends within the buffered bytes.
+bool readLineFromBuffer(InputFile& file, std::string& line) {
+  const std::string_view bytes = file.buffered();
+  if (bytes.empty()) return false;
+  const size_t end = runLength<'\r', '\n', '\0'>(bytes);
+  if (end == bytes.size()) return false;
+  size_t consumed;
+  if (bytes[end] == '\n' && file.unixLineEnds()) {
+    consumed = end + 1;
+  } else if (bytes[end] == '\r' && end + 1 < bytes.size()) {
+    consumed = end + (bytes[end + 1] == '\n' ? 2 : 1);
+  } else {
+    return false;
+  }
+  line.assign(bytes.data(), end);
+  file.skip(consumed);
+  return true;
+}
+
+}  // namespace
+
+void readField(InputFile& file, std::string& field) {
+  if (readPlainFromBuffer(file, field)) return;
+  field.clear();
   int c = file.get();
   while (c == ' ') c = file.get();
   if (c == kEnd) throw RunEnd::inputPastEnd(file.name());
-  if (c == '"') return readQuoted(file);
-  return readPlain(file, c);
+  if (c == '"') {
+    readQuoted(file, field);
+  } else {
+    readPlain(file, c, field);
+  }
 }
 
-std::string readLine(InputFile& file) {
+std::string readField(InputFile& file) {
+  std::string field;
+  readField(file, field);
+  return field;
+}
+
+void readLine(InputFile& file, std::string& line) {
+  if (readLineFromBuffer(file, line)) return;
+  line.clear();
   int c = file.get();
   if (c == kEnd) throw RunEnd::inputPastEnd(file.name());
-  std::string line;
   bool afterLoneLineFeed = false;
   for (; c != kEnd; c = file.get()) {
     if (c == '\r' && !afterLoneLineFeed) {
@@ -83,7 +197,15 @@ std::string readLine(InputFile& file) {
     }
     afterLoneLineFeed = c == '\n';
     line += static_cast<char>(c);
+    const size_t before = line.size();
+    appendRun<'\r', '\n', '\0'>(file, line);
+    if (line.size() != before) afterLoneLineFeed = false;
   }
+}
+
+std::string readLine(InputFile& file) {
+  std::string line;
+  readLine(file, line);
   return line;
 }
 

@@ -16,16 +16,21 @@ namespace gamrec {
 // blanks, tabs and line feeds and their trailing blanks. Ends the run with
 // "Input past end of file" when only blanks are left before the end.
 std::string readField(InputFile& file);
+// The same into `field`, reusing its storage.
+void readField(InputFile& file, std::string& field);
 
 // The next line, unchanged, up to its carriage return (consumed with the line
 // feed after it); the last line needs no line end. Ends the run with "Input past
 // end of file" when nothing is left.
 std::string readLine(InputFile& file);
+// The same into `line`, reusing its storage.
+void readLine(InputFile& file, std::string& line);
 
 // Cleans a text as a plain field is cleaned: leading blanks, tabs and line feeds
 // go; a text then opened by a double quote becomes what stands up to the next
 // one; otherwise trailing blanks go.
 std::string cleanField(std::string_view text);
+void cleanFieldInPlace(std::string& text);
 
 // Asks the operator: shows `prompt`, "?" and a blank, reads one line and gives
 // the answer cleaned as a field. An answer followed by a comma, or by anything

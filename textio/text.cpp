@@ -31,8 +31,13 @@ std::string fromChar(std::string_view t, long p) {
 
 std::string charAt(std::string_view t, long p) { return mid(t, p, 1); }
 
-bool startsWith(std::string_view t, std::string_view prefix) { return t.starts_with(prefix); }
-bool endsWith(std::string_view t, std::string_view suffix) { return t.ends_with(suffix); }
+bool startsWithAnyCase(std::string_view t, std::string_view prefix) {
+  if (t.size() < prefix.size()) return false;
+  auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  for (size_t i = 0; i < prefix.size(); ++i)
+    if (fold(t[i]) != fold(prefix[i])) return false;
+  return true;
+}
 
 std::string upper(std::string_view t) {
   std::string s(t);

@@ -21,8 +21,12 @@ std::string fromChar(std::string_view t, long p);
 // The one character at position p, or "" when there is none.
 std::string charAt(std::string_view t, long p);
 
-bool startsWith(std::string_view t, std::string_view prefix);
-bool endsWith(std::string_view t, std::string_view suffix);
+inline bool startsWith(std::string_view t, std::string_view prefix) {
+  return t.starts_with(prefix);
+}
+inline bool endsWith(std::string_view t, std::string_view suffix) { return t.ends_with(suffix); }
+// Whether t begins with `prefix` when a-z and A-Z are not told apart.
+bool startsWithAnyCase(std::string_view t, std::string_view prefix);
 
 // a-z to A-Z and A-Z to a-z; no other byte changes.
 std::string upper(std::string_view t);

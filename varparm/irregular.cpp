@@ -24,8 +24,9 @@ constexpr std::array kIrregularCodes{
     IrregularCode{'H', "H Variant not worth rating (in my opinion)"},
     IrregularCode{'I', "I Player returned to game as a second power, after being eliminated"},
     IrregularCode{'J', "J Player returned to game as a second power, without being eliminated"},
-    IrregularCode{'K', "K Player returned to game as a second power, without being eliminated "
-                       "(mercy position)"},
+    IrregularCode{'K',
+                  "K Player returned to game as a second power, without being eliminated "
+                  "(mercy position)"},
     IrregularCode{'L', "L Player played two (or more) powers simultaneously"},
     IrregularCode{'M', "M Player played two (or more) powers simultaneously (mercy position)"},
     IrregularCode{'N', "N GM played in game he GMed"},
@@ -52,8 +53,11 @@ std::string_view irregularDescription(char code) {
 }
 
 void lettersToFlags(GameRecord& record, std::string_view letters) {
-  for (char c : trim(upper(letters)))
+  // Upper-casing and trimming the copy first changes nothing: only letters count.
+  for (char c : letters) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     if (c >= 'A' && c <= 'Z') record.irregularFlag(c) = 1;
+  }
 }
 
 std::string flagsToLetters(const GameRecord& record) {
