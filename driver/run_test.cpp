@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "output/demo_record_test_data.h"
 #include "platform/fakes.h"
 #include "platform/files.h"
 #include "textio/text.h"
@@ -49,64 +50,6 @@ const char kDemoSummary[] =
 
 const char kVariants[] = "aa000A,x,Standard\r\nzz999Z,x,end\r\n";
 const char kJudges[] = "USTR,Tester judge\r\nCAMA,Other judge\r\nZZZZ,end\r\n";
-
-// The game record file the demo summary gives.
-std::string demoRecordFile() {
-  std::vector<std::string> lines = {"demo1",
-                                    "USTR      XXDemo Game",
-                                    "",
-                                    "12345",
-                                    "aa000AXXW-P-XX              A0",
-                                    "AXX 18 ",
-                                    " 1 ",
-                                    " 1 ",
-                                    "gm1",
-                                    "x0",
-                                    " 1900 ",
-                                    " 1902 ",
-                                    "9507XX9412",
-                                    "F",
-                                    "1902",
-                                    "AE draw in F1902",
-                                    " 2 ",
-                                    " 1 ",
-                                    " 1 ",
-                                    " 2 ",
-                                    " 1 ",
-                                    " 1 ",
-                                    " 1 ",
-                                    " 1 ",
-                                    "p1",
-                                    "x1",
-                                    " 1900 ",
-                                    " 1902 ",
-                                    "DRAW: AE draw in F1902",
-                                    "p2",
-                                    "x2",
-                                    " 1900 ",
-                                    " 1902 ",
-                                    "DRAW: AE draw in F1902",
-                                    "p3",
-                                    "x3",
-                                    " 1900 ",
-                                    " 1902 ",
-                                    "Repl 02: AE draw in F1902",
-                                    "p4",
-                                    "x4",
-                                    " 1902 ",
-                                    " 1902 ",
-                                    "Elim 02: AE draw in F1902"};
-  for (const std::string who : {"5", "6", "7", "8"})
-    for (const std::string& line : {"p" + who, "x" + who, std::string(" 1900 "),
-                                    std::string(" 1902 "), std::string("Surv: AE draw in F1902")})
-      lines.push_back(line);
-  for (const char* line : {" 1901 ", " 5 ", " 5 ", " 5 ", " 5 ", " 4 ", " 6 ", " 4 ", " 1902 ",
-                           " 6 ", " 6 ", " 0 ", " 6 ", " 5 ", " 7 ", " 4 "})
-    lines.push_back(line);
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
 
 // What the screen shows for the demo summary after the game's name is known.
 const char kDemoTranscript[] =

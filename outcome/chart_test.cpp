@@ -8,20 +8,13 @@
 #include "driver/game_record.h"
 #include "driver/run_end.h"
 #include "outcome/outcome.h"
+#include "outcome/outcome_test_support.h"
 #include "outcome/roster.h"
 #include "platform/fakes.h"
 #include "varparm/variant_params.h"
 
 namespace gamrec {
 namespace {
-
-GameRecord recordFor(const std::string& code) {
-  GameRecord r;
-  setStartValues(r);
-  r.variantCode = code;
-  setVariantParameters(r);
-  return r;
-}
 
 const std::string kStandard = "AEFGIRT";
 

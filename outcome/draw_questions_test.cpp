@@ -6,24 +6,15 @@
 #include <vector>
 
 #include "driver/game_record.h"
+#include "outcome/outcome_test_support.h"
 #include "platform/fakes.h"
 #include "varparm/variant_params.h"
 
 namespace gamrec {
 namespace {
 
-// A record as the run has it between the passes: start values, then the
-// parameters of `code`, whose display name the variant list gives as "Standard".
-GameRecord recordFor(const std::string& code) {
-  GameRecord r;
-  setStartValues(r);
-  r.variantCode = code;
-  r.variantTableCode[1] = code;
-  r.variantTableName[1] = "Standard";
-  r.variantTableCount = 1;
-  setVariantParameters(r);
-  return r;
-}
+// A record as the run has it between the passes, its variant shown as "Standard".
+GameRecord recordFor(const std::string& code) { return gamrec::recordFor(code, "Standard"); }
 
 // What the questions show after the draw line: the variant and the closing empty line.
 const std::string kTail = "\nVariant: Standard\n\n";

@@ -7,20 +7,13 @@
 
 #include "driver/game_record.h"
 #include "driver/run_end.h"
+#include "outcome/outcome_test_support.h"
 #include "platform/fakes.h"
 #include "textio/readers.h"
 #include "varparm/variant_params.h"
 
 namespace gamrec {
 namespace {
-
-GameRecord recordFor(const std::string& code) {
-  GameRecord r;
-  setStartValues(r);
-  r.variantCode = code;
-  setVariantParameters(r);
-  return r;
-}
 
 std::string joined(const std::vector<std::string>& lines) {
   std::string text;

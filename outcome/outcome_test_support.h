@@ -1,0 +1,26 @@
+// Records set up as the run has them when the outcome subsystem starts.
+#pragma once
+
+#include <string>
+
+#include "driver/game_record.h"
+#include "varparm/variant_params.h"
+
+namespace gamrec {
+
+// Start values, then the parameters of `code`; a display name, when given,
+// comes from a one-entry variant list.
+inline GameRecord recordFor(const std::string& code, const std::string& displayName = "") {
+  GameRecord r;
+  setStartValues(r);
+  r.variantCode = code;
+  if (!displayName.empty()) {
+    r.variantTableCode[1] = code;
+    r.variantTableName[1] = displayName;
+    r.variantTableCount = 1;
+  }
+  setVariantParameters(r);
+  return r;
+}
+
+}  // namespace gamrec

@@ -1,0 +1,1 @@
+ZZZZ,end
