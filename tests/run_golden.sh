@@ -3,8 +3,11 @@
 # folder and compares the screen transcript, the exit status and every file the
 # run leaves behind with the case's expected files, byte for byte.
 #
+# Every case starts from the bundled examples/variant.h and examples/judge.h.
 # A case folder holds:
-#   in/          the files of the working folder (summary, variant.h, judge.h, ...)
+#   in/          further files of the working folder (summary, an own variant.h or
+#                judge.h, an old record, ...)
+#   omit         optional: names of bundled files to leave out, one per line
 #   args         optional: the command-line arguments, on one line
 #   answers      optional: the operator's answers, fed to standard input
 #   expected/    screen (the transcript), status (the exit status) and every file
@@ -24,8 +27,14 @@ failed=0
 for dir in "$cases"/*/; do
   name=$(basename "$dir")
   work="$scratch/$name"
-  mkdir -p "$work"
-  [ -d "$dir/in" ] && cp -p "$dir/in/." "$work/" -R
+  start="$scratch/$name.start"
+  mkdir -p "$work" "$start"
+  cp "$here/../examples/variant.h" "$here/../examples/judge.h" "$start/"
+  [ -d "$dir/in" ] && cp -R "$dir/in/." "$start/"
+  if [ -f "$dir/omit" ]; then
+    while read -r omitted; do [ -n "$omitted" ] && rm -f "$start/$omitted"; done < "$dir/omit"
+  fi
+  cp -R "$start/." "$work/"
   args=()
   [ -f "$dir/args" ] && read -r -a args < "$dir/args"
   answers=/dev/null
@@ -41,7 +50,7 @@ for dir in "$cases"/*/; do
     for f in "$work"/* "$work"/.[!.]*; do
       [ -e "$f" ] || continue
       base=$(basename "$f")
-      if [ ! -e "$dir/in/$base" ] || ! cmp -s "$f" "$dir/in/$base"; then cp "$f" "$dir/expected/$base"; fi
+      if [ ! -e "$start/$base" ] || ! cmp -s "$f" "$start/$base"; then cp "$f" "$dir/expected/$base"; fi
     done
   fi
 
@@ -58,7 +67,7 @@ for dir in "$cases"/*/; do
     [ -e "$f" ] || continue
     base=$(basename "$f")
     [ -e "$dir/expected/$base" ] && continue
-    { [ -e "$dir/in/$base" ] && cmp -s "$f" "$dir/in/$base"; } || problems+=" unexpected:$base"
+    { [ -e "$start/$base" ] && cmp -s "$f" "$start/$base"; } || problems+=" unexpected:$base"
   done
 
   if [ -z "$problems" ]; then
