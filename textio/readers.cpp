@@ -94,6 +94,10 @@ void readPlain(InputFile& file, int c, std::string& field) {
 }  // namespace
 
 void cleanFieldInPlace(std::string& text) {
+  // Most fields need nothing done.
+  if (!text.empty() && text.back() != ' ' && text.front() != ' ' && text.front() != '\t' &&
+      text.front() != '\n' && text.front() != '"')
+    return;
   size_t start = text.find_first_not_of(" \t\n");
   if (start == std::string::npos) {
     text.clear();
