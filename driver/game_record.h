@@ -16,7 +16,7 @@ class List {
   const T& at(long i) const {
     static const T kEmpty{};
     return i >= 1 && i <= static_cast<long>(items_.size()) ? items_[static_cast<size_t>(i - 1)]
-                                                            : kEmpty;
+                                                           : kEmpty;
   }
   T& operator[](long i) {
     if (i < 1) return scratch_;  // never reached by the rules; keeps a bad index harmless

@@ -38,7 +38,8 @@ void runPhases(Platform& io, GameRecord& record) {
   screen.clearHome();
 
   // Start-up: the game's name and its summary file.
-  record.gameName = gameNameFrom(io.tail.empty() ? askField(screen, io.console, "Game :") : io.tail);
+  record.gameName =
+      gameNameFrom(io.tail.empty() ? askField(screen, io.console, "Game :") : io.tail);
   const std::string summaryName = record.gameName + ".sum";
   std::unique_ptr<InputFile> summary = openSummary(io.files, summaryName);
   setStartValues(record);

@@ -60,10 +60,10 @@ class ChartReader {
     bool lineHeld = false;
     for (;;) {
       row.index = ++r_.chartRowCount;
-      const bool counted =
-          countFormat_ ? countCountLine(r_, line, row.index)
-                       : countOwnershipLine(r_, line, row.index, r_.firstCentreColumn,
-                                            r_.centreColumnStep, marks);
+      const bool counted = countFormat_
+                               ? countCountLine(r_, line, row.index)
+                               : countOwnershipLine(r_, line, row.index, r_.firstCentreColumn,
+                                                    r_.centreColumnStep, marks);
       if (!counted) {
         if (r_.secondPowerMode != 0 && !countFormat_) throw RunEnd::halt({});
         somethingWrong(line);
@@ -89,9 +89,9 @@ class ChartReader {
 
       const float step = r_.yearStep;
       const bool gap = row.year > 100 && row.year != previousYear + step;
-      const bool endsEarly = row.year < 100 && (r_.finalYear - previousYear > step ||
-                                                (r_.finalYear - previousYear == step &&
-                                                 r_.finalSeason == "F"));
+      const bool endsEarly =
+          row.year < 100 && (r_.finalYear - previousYear > step ||
+                             (r_.finalYear - previousYear == step && r_.finalSeason == "F"));
       if (gap || endsEarly) {
         // A filled-in row repeats the previous row's centres under the next year.
         held = std::move(line);

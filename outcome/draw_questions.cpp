@@ -93,11 +93,11 @@ void askDrawQuestions(GameRecord& r, Screen& screen, Console& console) {
     }
     if (head == "NMR") {
       r.irregularFlag('B') = 1;
-      followUp(r, screen, console, "What was the NMR draw result (RETURN for none): ",
-               "NMR Draw Result: ");
+      followUp(r, screen, console,
+               "What was the NMR draw result (RETURN for none): ", "NMR Draw Result: ");
     } else if (head == "NPA") {
-      followUp(r, screen, console, "What was the NPA draw result (RETURN for none): ",
-               "NPA Draw Result: ");
+      followUp(r, screen, console,
+               "What was the NPA draw result (RETURN for none): ", "NPA Draw Result: ");
     } else if (head == "WIN") {
       r.result = "";
       break;

@@ -8,9 +8,9 @@ namespace gamrec {
 bool examinePower(GameRecord& r, long p, const ChartRow& row) {
   const long k = r.currentPlayer.at(p);
   const std::string yy = right(row.yearText, r.yearStep > 5 ? 4 : 2);
-  const bool finalRow = row.year + r.yearStep > r.finalYear ||
-                        (row.year == r.finalYear - r.yearStep &&
-                         (r.finalSeason == "S" || r.finalSeason == "U"));
+  const bool finalRow =
+      row.year + r.yearStep > r.finalYear ||
+      (row.year == r.finalYear - r.yearStep && (r.finalSeason == "S" || r.finalSeason == "U"));
   const std::string& initial = r.powerInitial.at(p);
   const float centres = r.centreCounts.at(row.index, p);
 

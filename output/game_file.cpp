@@ -25,8 +25,8 @@ void writeGameRecord(GameRecord& r, std::ostream& out) {
   text(r.epNumber);
   text(r.bncNumber);
   r.irregularText = padToWidth(r.irregularText, 14);
-  file.line({r.variantCode, "XX", r.pressFlags, "XX", r.irregularText, r.levelCode,
-             r.presetPoints});
+  file.line(
+      {r.variantCode, "XX", r.pressFlags, "XX", r.irregularText, r.levelCode, r.presetPoints});
 
   if (r.variablePowerNames != 0) {
     number(static_cast<float>(r.powerCount));

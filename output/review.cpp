@@ -115,11 +115,16 @@ void showSettings(GameRecord& r, Screen& screen) {
   screen.item("Variant: ");
   screen.item(r.variantName);
   screen.zone();
-  if (r.gameKind == "A") screen.endLine();
-  else if (r.gameKind == "B") screen.line({"Press Gunboat"});
-  else if (r.gameKind == "C") screen.line({"Non-Press Gunboat"});
-  else if (r.gameKind == "G") screen.line({"Partial-Press Gunboat"});
-  else if (r.gameKind == "F") screen.line({"Non-Press Gunboat Tournament"});
+  if (r.gameKind == "A")
+    screen.endLine();
+  else if (r.gameKind == "B")
+    screen.line({"Press Gunboat"});
+  else if (r.gameKind == "C")
+    screen.line({"Non-Press Gunboat"});
+  else if (r.gameKind == "G")
+    screen.line({"Partial-Press Gunboat"});
+  else if (r.gameKind == "F")
+    screen.line({"Non-Press Gunboat Tournament"});
   screen.line({"Filename: ", r.gameName});
 }
 

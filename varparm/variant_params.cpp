@@ -69,8 +69,9 @@ struct PowerNames {
 constexpr std::array kPowerNames{
     PowerNames{"ab000E", "England, France, Italy, Russia, Turkey"},
     PowerNames{"ab000L", "Burgundy, England, France"},
-    PowerNames{"ca001A",
-               "Burgundy, Byzantium (Z), Eire, Hungary, Israel, Poland, Sicily (C), Spain, Ukraine"},
+    PowerNames{
+        "ca001A",
+        "Burgundy, Byzantium (Z), Eire, Hungary, Israel, Poland, Sicily (C), Spain, Ukraine"},
     PowerNames{"cb060B",
                "Austria1, England1, France1, Germany1, Italy1, Russia1, Turkey1, Austria2 (1), "
                "England2 (2), France2 (3), Germany2 (4), Italy2 (5), Russia2 (6), Turkey2 (7)"},
