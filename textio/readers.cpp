@@ -4,6 +4,14 @@
 #include <cstdint>
 #include <cstring>
 
+#if __has_include(<experimental/simd>)
+#include <experimental/simd>
+#define GAMREC_HAVE_SIMD 1
+namespace stdx = std::experimental;
+#else
+#define GAMREC_HAVE_SIMD 0
+#endif
+
 #include "driver/run_end.h"
 
 namespace gamrec {
@@ -14,13 +22,22 @@ constexpr int kEnd = -1;
 
 // The number of bytes at the start of `bytes` before the first of the stop
 // bytes `Stops`: a run of ordinary characters, copied in one piece. The scan
-// looks at eight bytes at a time.
+// compares a vector of bytes at a time where the standard library offers one,
+// otherwise eight bytes at a time in a 64-bit word.
 template <char... Stops>
 size_t runLength(std::string_view bytes) {
-  constexpr uint64_t kOnes = 0x0101010101010101ULL;
-  constexpr uint64_t kHighBits = 0x8080808080808080ULL;
   size_t n = 0;
+#if GAMREC_HAVE_SIMD
+  using Bytes = stdx::native_simd<unsigned char>;
+  for (; n + Bytes::size() <= bytes.size(); n += Bytes::size()) {
+    const Bytes v(reinterpret_cast<const unsigned char*>(bytes.data() + n), stdx::element_aligned);
+    const auto hits = ((v == Bytes(static_cast<unsigned char>(Stops))) || ...);
+    if (stdx::any_of(hits)) return n + static_cast<size_t>(stdx::find_first_set(hits));
+  }
+#else
   if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr uint64_t kHighBits = 0x8080808080808080ULL;
     for (; n + 8 <= bytes.size(); n += 8) {
       uint64_t word;
       std::memcpy(&word, bytes.data() + n, 8);
@@ -34,6 +51,7 @@ size_t runLength(std::string_view bytes) {
       if (hits != 0) return n + static_cast<size_t>(std::countr_zero(hits)) / 8;
     }
   }
+#endif
   while (n < bytes.size() && ((bytes[n] != Stops) && ...)) ++n;
   return n;
 }
