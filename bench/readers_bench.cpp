@@ -20,34 +20,26 @@ const std::string& shortLines() {
   return text;
 }
 
-void BM_FieldReader(benchmark::State& state) {
+// Reads the whole text with `read` (the field or the line reader) until the end.
+template <void (*read)(gamrec::InputFile&, std::string&)>
+void readAll(benchmark::State& state) {
   for (auto _ : state) {
     auto file = gamrec::memoryFile(shortLines());
-    std::string field;
-    size_t fields = 0;
+    std::string item;
+    size_t items = 0;
     while (!file->atEnd()) {
-      gamrec::readField(*file, field);
-      ++fields;
+      read(*file, item);
+      ++items;
     }
-    benchmark::DoNotOptimize(fields);
+    benchmark::DoNotOptimize(items);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * shortLines().size()));
 }
+
+void BM_FieldReader(benchmark::State& state) { readAll<gamrec::readField>(state); }
 BENCHMARK(BM_FieldReader)->Unit(benchmark::kMillisecond);
 
-void BM_LineReader(benchmark::State& state) {
-  for (auto _ : state) {
-    auto file = gamrec::memoryFile(shortLines());
-    std::string line;
-    size_t lines = 0;
-    while (!file->atEnd()) {
-      gamrec::readLine(*file, line);
-      ++lines;
-    }
-    benchmark::DoNotOptimize(lines);
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * shortLines().size()));
-}
+void BM_LineReader(benchmark::State& state) { readAll<gamrec::readLine>(state); }
 BENCHMARK(BM_LineReader)->Unit(benchmark::kMillisecond);
 
 }  // namespace
