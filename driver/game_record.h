@@ -44,7 +44,7 @@ class Grid {
 struct GameRecord {
   // Run and reading state.
   std::string gameName;
-  std::string summaryItem;
+  std::string summaryItem;  // the field or heading the readers have in hand
 
   // Header facts of the first pass.
   std::string judgeCode;

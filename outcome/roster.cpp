@@ -41,14 +41,16 @@ class RosterReader {
   std::string nextLine() { return trimLeft(readLine(summary_)); }
 
   void readHeading() {
-    std::string item;
-    do item = readField(summary_);
+    std::string storage;
+    std::string_view item;
+    do item = readFieldView(summary_, storage);
     while (!startsWith(item, "Summary of game"));
     r_.summaryItem = item;
-    r_.judgeGameName = headingGameName(item);
-    const long n = lengthToBlank(item, 17);
-    r_.finalSeason = charAt(item, 17 + n + 9);
-    r_.finalYearText = mid(item, 17 + n + 10, 4);
+    const std::string& heading = r_.summaryItem;
+    r_.judgeGameName = headingGameName(heading);
+    const long n = lengthToBlank(heading, 17);
+    r_.finalSeason = charAt(heading, 17 + n + 9);
+    r_.finalYearText = mid(heading, 17 + n + 10, 4);
     r_.finalYear = numericValue(r_.finalYearText);
     screen_.item(r_.judgeGameName);
     screen_.zone();
@@ -58,7 +60,7 @@ class RosterReader {
     screen_.endLine();
     screen_.endLine();
     // A year that is not where it is expected would make every chart row final.
-    if (r_.finalYear < r_.startYear) throw RunEnd::error({"Something is wrong at", item});
+    if (r_.finalYear < r_.startYear) throw RunEnd::error({"Something is wrong at", heading});
   }
 
   // The master block; gives the line that follows it.
@@ -177,12 +179,13 @@ class RosterReader {
 
   // Reads on to the chart's "Historical" line, echoing each "Press:" line met.
   void skipToChart() {
-    std::string line;
+    std::string storage;
     for (;;) {
-      readLine(summary_, line);
+      // The lines in between are many and only looked at, so they are seen
+      // where they stand.
+      const std::string_view line = readLineView(summary_, storage);
       if (startsWith(line, "Historical")) break;
-      const std::string_view stripped =
-          std::string_view(line).substr(std::min(line.size(), line.find_first_not_of(' ')));
+      const std::string_view stripped = line.substr(std::min(line.size(), line.find_first_not_of(' ')));
       if (startsWith(stripped, "Press:")) {
         r_.pressLine = std::string(stripped);
         screen_.line({r_.pressLine});
@@ -191,6 +194,7 @@ class RosterReader {
       }
     }
     if (r_.variantCode == "pw002A") {
+      std::string line;
       do readLine(summary_, line);
       while (!startsWith(line, "Historical City"));
     }

@@ -4,6 +4,7 @@
 
 #include "driver/run_end.h"
 #include "summary/pass_test_support.h"
+#include "textio/readers.h"
 
 namespace gamrec {
 namespace {
@@ -155,7 +156,17 @@ TEST(DateLines, KeywordIsTestedBeforeTrimming) {
     EXPECT_EQ(r.startDate, "") << c.summary;
     EXPECT_EQ(r.result, "") << c.summary;
     EXPECT_EQ(r.levelText, "") << c.summary;
-    EXPECT_EQ(r.summaryItem.substr(0, 2), "  ") << c.summary;
+
+    // Handed to the tests as it is, the field stays as it is.
+    GameRecord record;
+    setStartValues(record);
+    const std::string field = cleanField(c.summary);
+    record.summaryItem = field;
+    CapturedScreen screen;
+    auto file = memoryFile("");
+    PassContext pass{record, screen.screen(), *file};
+    testField(pass);
+    EXPECT_EQ(record.summaryItem, field) << c.summary;
   }
 }
 

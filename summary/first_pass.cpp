@@ -1,5 +1,6 @@
 #include "summary/first_pass.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -17,72 +18,105 @@ namespace gamrec {
 
 namespace {
 
-// A test, and the first characters of the fields it can recognise ("" for a
-// test that looks at every field), so that a field meets only the tests that
-// can apply to it.
+// A test, and the beginnings of the fields it can recognise ('|' between them;
+// "" for a test that looks at every field), so that a field meets only the tests
+// that can apply to it.
 struct FieldTest {
   void (*run)(PassContext&);
-  std::string_view firstBytes;
+  std::string_view starts;
+  bool anyCase = false;  // the beginnings are matched in any case
 };
 
 // The tests every field goes through, in this order. A value set by one test is
 // seen by the tests after it on the same field.
 constexpr std::array kFieldTests{
-    FieldTest{senderTest, "F"},           // 1  "From " / "From:": judge from the mail address
-    FieldTest{judgeLineTest, "J"},        // 2  "Judge:"
-    FieldTest{summaryHeadingTest, "S"},   // 3  "Summary of game": the judge's name of the game
-    FieldTest{fullNameTest, "F"},         // 4  "Fullname:"
-    FieldTest{irregularTest, "I"},        // 5  "Irregular:"
-    FieldTest{irregularFlagsTest, ""},    // 6  letters of the irregularity text become flags
-    FieldTest{headingEpNumberTest, "S"},  // 7  EP number inside a "Summary of game" field
-    FieldTest{epHashTest, "E"},           // 8  "EP#"
-    FieldTest{epColonTest, "E"},          // 9  "EP:"
-    FieldTest{aolTest, "A"},              // 10 "AOL"
-    FieldTest{afterVariantTest, ""},      // 11 the field after a recognised "Variant:" field
-    FieldTest{variantTest, "V"},          // 12 "Variant:"
-    FieldTest{gunboatTest, ""},           // 13 "Gunboat" right after the variant
-    FieldTest{tournamentTest, "T"},       // 14 "Tournament" after the variant
-    FieldTest{flagsTest, "F"},            // 15 "Flags:"
-    FieldTest{pressTest, "P"},            // 16 "Press:"
-    FieldTest{noPartialTest, "N"},        // 17 "No Partial"
-    FieldTest{fakePartialTest, "P"},      // 18 "Partial" (fake partial press)
-    FieldTest{startedTest, "S"},          // 19 "Started:"
-    FieldTest{startTest, "S"},            // 20 "Start:"
-    FieldTest{endedTest, "E"},            // 21 "Ended:"
-    FieldTest{endTest, "E"},              // 22 "End:"
-    FieldTest{gameStartedTest, "Gg"},     // 23 "GAME STARTED:" (trims the field)
-    FieldTest{gameWonTest, "Gg"},         // 24 "GAME WON:" (trims the field)
-    FieldTest{drawDeclaredTest, "Dd"},    // 25 "DRAW DECLARED:" (trims the field)
-    FieldTest{gameTerminatedTest, "Gg"},  // 26 "GAME TERMINATED:" (trims the field)
-    FieldTest{drawOrWinTest, "DW"},       // 27 "Draw:" or "Win:"
-    FieldTest{wonByTest, "T"},            // 28 "The game was won by "
-    FieldTest{concessionTest, "GT"},      // 29 concession sentences
-    FieldTest{drawSentenceTest, "GT"},    // 30 draw sentences (may read further fields)
-    FieldTest{winningCentresTest, "W"},   // 31 "Winning Cent"
-    FieldTest{shortNumberTest, "BM"},     // 32 "BNC:", "MNC:", "MN:", "BN:"
-    FieldTest{millerTest, "M"},           // 33 "Miller"
-    FieldTest{boardmanTest, "B"},         // 34 "Boardman"
-    FieldTest{accessTest, "A"},           // 35 "Access:"
-    FieldTest{levelTest, "L"},            // 36 "Level:"
-    FieldTest{pointsTest, "P"},           // 37 "Points:"
+    FieldTest{senderTest, "From |From:"},             // 1  judge from the mail address
+    FieldTest{judgeLineTest, "Judge:"},               // 2
+    FieldTest{summaryHeadingTest, "Summary of game"},  // 3  the judge's name of the game
+    FieldTest{fullNameTest, "Fullname:"},             // 4
+    FieldTest{irregularTest, "Irregular:"},           // 5
+    FieldTest{irregularFlagsTest, ""},                // 6  letters of the irregularity text become flags
+    FieldTest{headingEpNumberTest, "Summary of game"},  // 7  EP number inside the heading
+    FieldTest{epHashTest, "EP#"},                     // 8
+    FieldTest{epColonTest, "EP:"},                    // 9
+    FieldTest{aolTest, "AOL"},                        // 10
+    FieldTest{afterVariantTest, ""},                  // 11 the field after a recognised "Variant:" field
+    FieldTest{variantTest, "Variant:"},               // 12
+    FieldTest{gunboatTest, ""},                       // 13 "Gunboat" right after the variant
+    FieldTest{tournamentTest, "Tournament"},          // 14 after the variant
+    FieldTest{flagsTest, "Flags:"},                   // 15
+    FieldTest{pressTest, "Press:"},                   // 16
+    FieldTest{noPartialTest, "No Partial"},           // 17
+    FieldTest{fakePartialTest, "Partial"},            // 18 fake partial press
+    FieldTest{startedTest, "Started:"},               // 19
+    FieldTest{startTest, "Start:"},                   // 20
+    FieldTest{endedTest, "Ended:"},                   // 21
+    FieldTest{endTest, "End:"},                       // 22
+    FieldTest{gameStartedTest, "GAME STARTED:", true},  // 23 (trims the field)
+    FieldTest{gameWonTest, "GAME WON:", true},        // 24 (trims the field)
+    FieldTest{drawDeclaredTest, "DRAW DECLARED:", true},  // 25 (trims the field)
+    FieldTest{gameTerminatedTest, "GAME TERMINATED:", true},  // 26 (trims the field)
+    FieldTest{drawOrWinTest, "Draw:|Win:"},           // 27
+    FieldTest{wonByTest, "The game was won by "},     // 28
+    FieldTest{concessionTest, "Game '|The game was "},  // 29 concession sentences
+    FieldTest{drawSentenceTest, "Game '|The game was "},  // 30 draw sentences (may read further fields)
+    FieldTest{winningCentresTest, "Winning Cent"},    // 31
+    FieldTest{shortNumberTest, "BNC:|MNC:|MN:|BN:"},  // 32
+    FieldTest{millerTest, "Miller"},                  // 33
+    FieldTest{boardmanTest, "Boardman"},              // 34
+    FieldTest{accessTest, "Access:"},                 // 35
+    FieldTest{levelTest, "Level:"},                   // 36
+    FieldTest{pointsTest, "Points:"},                 // 37
 };
 static_assert(kFieldTests.size() == 37);
 static_assert(kFieldTests.size() <= 64, "one bit per test");
 
-// For each first byte of a field, one bit per test that can apply to it; an
-// empty field counts as first byte 0, which begins no keyword.
-constexpr std::array<uint64_t, 256> kTestsByFirstByte = [] {
+constexpr uint64_t bitOf(void (*test)(PassContext&)) {
+  for (size_t i = 0; i < kFieldTests.size(); ++i)
+    if (kFieldTests[i].run == test) return uint64_t{1} << i;
+  return 0;
+}
+
+// For each byte, one bit per test with a beginning that holds it at `position`
+// (0 or 1). A field too short to have the byte counts as byte 0, which no
+// beginning holds. A test that looks at every field has no bit here.
+constexpr std::array<uint64_t, 256> testsByByte(size_t position) {
   std::array<uint64_t, 256> mask{};
   for (size_t i = 0; i < kFieldTests.size(); ++i) {
-    const uint64_t bit = uint64_t{1} << i;
-    if (kFieldTests[i].firstBytes.empty()) {
-      for (uint64_t& m : mask) m |= bit;
-    } else {
-      for (char c : kFieldTests[i].firstBytes) mask[static_cast<unsigned char>(c)] |= bit;
+    std::string_view starts = kFieldTests[i].starts;
+    while (!starts.empty()) {
+      const std::string_view start = starts.substr(0, starts.find('|'));
+      starts.remove_prefix(std::min(starts.size(), start.size() + 1));
+      const char c = start[position];
+      const auto set = [&mask, i](char byte) {
+        mask[static_cast<unsigned char>(byte)] |= uint64_t{1} << i;
+      };
+      set(c);
+      if (kFieldTests[i].anyCase && c >= 'A' && c <= 'Z') set(static_cast<char>(c - 'A' + 'a'));
+      if (kFieldTests[i].anyCase && c >= 'a' && c <= 'z') set(static_cast<char>(c - 'a' + 'A'));
     }
   }
   return mask;
-}();
+}
+constexpr std::array<uint64_t, 256> kTestsByFirstByte = testsByByte(0);
+constexpr std::array<uint64_t, 256> kTestsBySecondByte = testsByByte(1);
+
+// Whether each test that looks at every field would change anything now; each
+// does nothing otherwise.
+uint64_t everyFieldTestsDue(const GameRecord& r) {
+  uint64_t due = 0;
+  if (!allLettersFlagged(r, r.irregularText)) due |= bitOf(irregularFlagsTest);
+  if (r.variantSeen == 1 && r.afterVariant == 0) due |= bitOf(afterVariantTest);
+  if (r.afterVariant == 1 && r.gameKind.empty()) due |= bitOf(gunboatTest);
+  return due;
+}
+
+// The tests that could change anything for `field`.
+uint64_t testsFor(std::string_view field, const GameRecord& r) {
+  const unsigned char first = field.size() > 0 ? static_cast<unsigned char>(field[0]) : 0;
+  const unsigned char second = field.size() > 1 ? static_cast<unsigned char>(field[1]) : 0;
+  return (kTestsByFirstByte[first] & kTestsBySecondByte[second]) | everyFieldTestsDue(r);
+}
 
 }  // namespace
 
@@ -90,10 +124,9 @@ void testField(PassContext& pass) {
   const std::string& field = pass.record.summaryItem;
   uint64_t done = 0;  // the tests up to the last one run
   for (;;) {
-    // The field in hand may change under the tests (the draw sentence reads on),
-    // so its first byte is looked at again after each test.
-    const unsigned char first = field.empty() ? 0 : static_cast<unsigned char>(field[0]);
-    const uint64_t pending = kTestsByFirstByte[first] & ~done;
+    // The field in hand and the record change under the tests (the draw
+    // sentence reads on), so what is left to run is looked at again each time.
+    const uint64_t pending = testsFor(field, pass.record) & ~done;
     if (pending == 0) return;
     const int i = std::countr_zero(pending);
     kFieldTests[static_cast<size_t>(i)].run(pass);
@@ -103,8 +136,12 @@ void testField(PassContext& pass) {
 
 void runFirstPass(GameRecord& record, Screen& screen, InputFile& summary) {
   PassContext pass{record, screen, summary};
+  std::string storage;
   do {
-    readField(summary, record.summaryItem);
+    // Most fields set off no test and are passed over where they stand.
+    const std::string_view field = readFieldView(summary, storage);
+    if (testsFor(field, record) == 0) continue;
+    record.summaryItem.assign(field);
     testField(pass);
   } while (!summary.atEnd());
 }

@@ -21,8 +21,9 @@ struct PassContext {
 // Applies every test, in order, to the field in record.summaryItem.
 void testField(PassContext& pass);
 
-// Reads every field of the summary file into summaryItem and tests it, until the
-// end of the file. The first field is always read.
+// Reads every field of the summary file until its end and tests it in
+// summaryItem; a field that no test could apply to is passed over. The first
+// field is always read.
 void runFirstPass(GameRecord& record, Screen& screen, InputFile& summary);
 
 // Completes the header facts once the pass is over: the BNC number's final

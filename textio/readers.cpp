@@ -28,6 +28,13 @@ template <char... Stops>
 size_t runLength(std::string_view bytes) {
   size_t n = 0;
 #if GAMREC_HAVE_SIMD
+  // Two vectors at a time where they fit, as one mask of 32 bits.
+  using Block = stdx::fixed_size_simd<unsigned char, stdx::simd_abi::max_fixed_size<unsigned char>>;
+  for (; n + Block::size() <= bytes.size(); n += Block::size()) {
+    const Block v(reinterpret_cast<const unsigned char*>(bytes.data() + n), stdx::element_aligned);
+    const auto hits = ((v == Block(static_cast<unsigned char>(Stops))) || ...);
+    if (stdx::any_of(hits)) return n + static_cast<size_t>(stdx::find_first_set(hits));
+  }
   using Bytes = stdx::native_simd<unsigned char>;
   for (; n + Bytes::size() <= bytes.size(); n += Bytes::size()) {
     const Bytes v(reinterpret_cast<const unsigned char*>(bytes.data() + n), stdx::element_aligned);
@@ -111,38 +118,37 @@ void readPlain(InputFile& file, int c, std::string& field) {
 
 }  // namespace
 
-void cleanFieldInPlace(std::string& text) {
+std::string_view cleanedPart(std::string_view text) {
   // Most fields need nothing done.
   if (!text.empty() && text.back() != ' ' && text.front() != ' ' && text.front() != '\t' &&
       text.front() != '\n' && text.front() != '"')
-    return;
-  size_t start = text.find_first_not_of(" \t\n");
-  if (start == std::string::npos) {
-    text.clear();
-    return;
+    return text;
+  const size_t start = text.find_first_not_of(" \t\n");
+  if (start == std::string_view::npos) return text.substr(text.size());
+  text.remove_prefix(start);
+  if (text.front() == '"') {
+    text.remove_prefix(1);
+    return text.substr(0, text.find('"'));
   }
-  if (text[start] == '"') {
-    size_t close = text.find('"', start + 1);
-    text =
-        text.substr(start + 1, close == std::string::npos ? std::string::npos : close - start - 1);
-    return;
-  }
-  text.erase(text.find_last_not_of(' ') + 1);
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+void cleanFieldInPlace(std::string& text) {
+  const std::string_view part = cleanedPart(text);
+  if (part.size() == text.size()) return;
+  const size_t start = static_cast<size_t>(part.data() - text.data());
+  text.erase(start + part.size());
   text.erase(0, start);
 }
 
-std::string cleanField(std::string_view text) {
-  std::string s(text);
-  cleanFieldInPlace(s);
-  return s;
-}
+std::string cleanField(std::string_view text) { return std::string(cleanedPart(text)); }
 
 namespace {
 
-// The common case read straight from the buffer: a plain field that ends at a
+// The common case seen straight in the buffer: a plain field that ends at a
 // comma or a line end within the buffered bytes. Gives false, having consumed
 // nothing, whenever anything less simple comes first.
-bool readPlainFromBuffer(InputFile& file, std::string& field) {
+bool plainFieldInBuffer(InputFile& file, std::string_view& field) {
   const std::string_view bytes = file.buffered();
   size_t start = 0;
   while (start < bytes.size() && bytes[start] == ' ') ++start;
@@ -160,14 +166,14 @@ bool readPlainFromBuffer(InputFile& file, std::string& field) {
   } else {
     return false;
   }
-  field.assign(bytes.data() + start, end - start);
+  // The bytes stay in the buffer until the next read.
+  field = cleanedPart(bytes.substr(start, end - start));
   file.skip(consumed);
-  cleanFieldInPlace(field);
   return true;
 }
 
 // The same for a line that ends within the buffered bytes.
-bool readLineFromBuffer(InputFile& file, std::string& line) {
+bool lineInBuffer(InputFile& file, std::string_view& line) {
   const std::string_view bytes = file.buffered();
   if (bytes.empty()) return false;
   const size_t end = runLength<'\r', '\n', '\0'>(bytes);
@@ -180,15 +186,21 @@ bool readLineFromBuffer(InputFile& file, std::string& line) {
   } else {
     return false;
   }
-  line.assign(bytes.data(), end);
+  line = bytes.substr(0, end);
   file.skip(consumed);
   return true;
 }
 
+// Keeps a view in `text` unless it is already there.
+void keep(std::string_view view, std::string& text) {
+  if (view.data() != text.data() || view.size() != text.size()) text.assign(view);
+}
+
 }  // namespace
 
-void readField(InputFile& file, std::string& field) {
-  if (readPlainFromBuffer(file, field)) return;
+std::string_view readFieldView(InputFile& file, std::string& field) {
+  std::string_view seen;
+  if (plainFieldInBuffer(file, seen)) return seen;
   field.clear();
   int c = file.get();
   while (c == ' ') c = file.get();
@@ -198,7 +210,10 @@ void readField(InputFile& file, std::string& field) {
   } else {
     readPlain(file, c, field);
   }
+  return field;
 }
+
+void readField(InputFile& file, std::string& field) { keep(readFieldView(file, field), field); }
 
 std::string readField(InputFile& file) {
   std::string field;
@@ -206,8 +221,9 @@ std::string readField(InputFile& file) {
   return field;
 }
 
-void readLine(InputFile& file, std::string& line) {
-  if (readLineFromBuffer(file, line)) return;
+std::string_view readLineView(InputFile& file, std::string& line) {
+  std::string_view seen;
+  if (lineInBuffer(file, seen)) return seen;
   line.clear();
   int c = file.get();
   if (c == kEnd) throw RunEnd::inputPastEnd(file.name());
@@ -223,7 +239,10 @@ void readLine(InputFile& file, std::string& line) {
     appendRun<'\r', '\n', '\0'>(file, line);
     if (line.size() != before) afterLoneLineFeed = false;
   }
+  return line;
 }
+
+void readLine(InputFile& file, std::string& line) { keep(readLineView(file, line), line); }
 
 std::string readLine(InputFile& file) {
   std::string line;

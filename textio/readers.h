@@ -18,6 +18,10 @@ namespace gamrec {
 std::string readField(InputFile& file);
 // The same into `field`, reusing its storage.
 void readField(InputFile& file, std::string& field);
+// The same field seen where it stands: in the file's buffer when it lies there
+// whole, otherwise assembled in `storage`. The view holds until the next read
+// from the file; a reader that keeps few of many fields copies only those.
+std::string_view readFieldView(InputFile& file, std::string& storage);
 
 // The next line, unchanged, up to its carriage return (consumed with the line
 // feed after it); the last line needs no line end. Ends the run with "Input past
@@ -25,12 +29,16 @@ void readField(InputFile& file, std::string& field);
 std::string readLine(InputFile& file);
 // The same into `line`, reusing its storage.
 void readLine(InputFile& file, std::string& line);
+// The same line seen where it stands, as readFieldView sees a field.
+std::string_view readLineView(InputFile& file, std::string& storage);
 
 // Cleans a text as a plain field is cleaned: leading blanks, tabs and line feeds
 // go; a text then opened by a double quote becomes what stands up to the next
 // one; otherwise trailing blanks go.
 std::string cleanField(std::string_view text);
 void cleanFieldInPlace(std::string& text);
+// The cleaned text as a part of `text`.
+std::string_view cleanedPart(std::string_view text);
 
 // Asks the operator: shows `prompt`, "?" and a blank, reads one line and gives
 // the answer cleaned as a field. An answer followed by a comma, or by anything

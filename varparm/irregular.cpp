@@ -52,12 +52,25 @@ std::string_view irregularDescription(char code) {
   return {};
 }
 
+namespace {
+// The code a character of an irregularity text names: its letter upper-cased,
+// or 0 for anything but a letter.
+char codeOf(char c) {
+  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return c >= 'A' && c <= 'Z' ? c : 0;
+}
+}  // namespace
+
 void lettersToFlags(GameRecord& record, std::string_view letters) {
   // Upper-casing and trimming the copy first changes nothing: only letters count.
-  for (char c : letters) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c >= 'A' && c <= 'Z') record.irregularFlag(c) = 1;
-  }
+  for (char c : letters)
+    if (char code = codeOf(c)) record.irregularFlag(code) = 1;
+}
+
+bool allLettersFlagged(const GameRecord& record, std::string_view letters) {
+  for (char c : letters)
+    if (char code = codeOf(c); code != 0 && record.flag(code) != 1) return false;
+  return true;
 }
 
 std::string flagsToLetters(const GameRecord& record) {

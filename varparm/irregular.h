@@ -16,6 +16,9 @@ std::string_view irregularDescription(char code);
 // Sets the flag of every letter A-Z in `letters` (upper-cased first); other
 // characters set nothing. Never clears a flag.
 void lettersToFlags(GameRecord& record, std::string_view letters);
+// Whether every letter of `letters` is already flagged, so that lettersToFlags
+// would change nothing.
+bool allLettersFlagged(const GameRecord& record, std::string_view letters);
 
 // The letters of all set flags in alphabetical order ("ACH"), "" when none.
 std::string flagsToLetters(const GameRecord& record);
