@@ -181,8 +181,9 @@ class RosterReader {
   void skipToChart() {
     std::string storage;
     for (;;) {
-      // The lines in between are many and only looked at, so they are seen
-      // where they stand.
+      // The lines in between are many and only looked at: those that cannot
+      // matter are passed over together, the rest seen where they stand.
+      skipLinesWithout(summary_, "Historical", "Press:");
       const std::string_view line = readLineView(summary_, storage);
       if (startsWith(line, "Historical")) break;
       const std::string_view stripped = line.substr(std::min(line.size(), line.find_first_not_of(' ')));

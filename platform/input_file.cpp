@@ -41,7 +41,7 @@ bool InputFile::refill() {
   return len_ > 0;
 }
 
-bool InputFile::atEnd() {
+bool InputFile::atEndAfterBlanks() {
   if (putBack_ >= 0 && putBack_ != ' ') return false;
   if (pendingLineFeed_) return false;
   // Blanks met on the way are counted, not stored, so a long run of them needs

@@ -67,13 +67,20 @@ class InputFile {
   void unget(int c) { putBack_ = c; }
 
   // True when nothing but blanks is left to read.
-  bool atEnd();
+  bool atEnd() {
+    // Most often the next byte, waiting in the buffer, says so at once.
+    if (putBack_ < 0 && !pendingLineFeed_ && pendingBlanks_ == 0 && pos_ < len_ &&
+        buffer_[pos_] != ' ' && buffer_[pos_] != 0)
+      return false;
+    return atEndAfterBlanks();
+  }
 
   // Whether the file is read with Unix line ends (it holds no carriage return).
   bool unixLineEnds() const { return unixLineEnds_; }
 
  private:
   bool refill();
+  bool atEndAfterBlanks();
 
   std::unique_ptr<std::istream> source_;
   std::string name_;

@@ -105,7 +105,8 @@ constexpr std::array<uint64_t, 256> kTestsBySecondByte = testsByByte(1);
 // does nothing otherwise.
 uint64_t everyFieldTestsDue(const GameRecord& r) {
   uint64_t due = 0;
-  if (!allLettersFlagged(r, r.irregularText)) due |= bitOf(irregularFlagsTest);
+  if (!r.irregularText.empty() && !allLettersFlagged(r, r.irregularText))
+    due |= bitOf(irregularFlagsTest);
   if (r.variantSeen == 1 && r.afterVariant == 0) due |= bitOf(afterVariantTest);
   if (r.afterVariant == 1 && r.gameKind.empty()) due |= bitOf(gunboatTest);
   return due;

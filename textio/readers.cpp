@@ -63,6 +63,53 @@ size_t runLength(std::string_view bytes) {
   return n;
 }
 
+// Whether the lines at `at` cannot be passed over unread: a byte of code 0 or a
+// line feed that ends no line is read differently, and `first` or `second`
+// begins there.
+bool stopsPlainLines(std::string_view bytes, size_t at, bool unixLineEnds, std::string_view first,
+                     std::string_view second) {
+  const char c = bytes[at];
+  if (c == '\0') return true;
+  if (c == '\n' && !unixLineEnds && (at == 0 || bytes[at - 1] != '\r')) return true;
+  const std::string_view rest = bytes.substr(at);
+  return (c == first[0] && rest.starts_with(first)) || (c == second[0] && rest.starts_with(second));
+}
+
+// The length of the start of `bytes`, which begin a line, that holds plain lines
+// only (every carriage return ends a line, every line feed belongs to one) and
+// neither `first` nor `second` anywhere. Both words are two bytes long or more.
+size_t plainLinesWithout(std::string_view bytes, bool unixLineEnds, std::string_view first,
+                         std::string_view second) {
+  if (bytes.empty()) return 0;
+  size_t n = 0;
+#if GAMREC_HAVE_SIMD
+  // A vector at a time, each byte with the one before and the one after it; the
+  // few places where a line may stop are looked at one by one.
+  using Bytes = stdx::native_simd<unsigned char>;
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto splat = [](char c) { return Bytes(static_cast<unsigned char>(c)); };
+  const Bytes zero = splat('\0'), lineFeed = splat('\n'), carriageReturn = splat('\r');
+  const Bytes first0 = splat(first[0]), first1 = splat(first[1]);
+  const Bytes second0 = splat(second[0]), second1 = splat(second[1]);
+  if (stopsPlainLines(bytes, 0, unixLineEnds, first, second)) return 0;
+  for (n = 1; n + Bytes::size() + 1 <= bytes.size(); n += Bytes::size()) {
+    const Bytes v(data + n, stdx::element_aligned);
+    const Bytes next(data + n + 1, stdx::element_aligned);
+    auto maybe = v == zero || (v == first0 && next == first1) || (v == second0 && next == second1);
+    if (!unixLineEnds) {
+      const Bytes before(data + n - 1, stdx::element_aligned);
+      maybe = maybe || (v == lineFeed && before != carriageReturn);
+    }
+    if (!stdx::any_of(maybe)) continue;
+    for (size_t k = n + static_cast<size_t>(stdx::find_first_set(maybe)); k < n + Bytes::size(); ++k)
+      if (stopsPlainLines(bytes, k, unixLineEnds, first, second)) return k;
+  }
+#endif
+  for (; n < bytes.size(); ++n)
+    if (stopsPlainLines(bytes, n, unixLineEnds, first, second)) return n;
+  return n;
+}
+
 // Appends to `text` the ordinary bytes that come next, up to the first of `Stops`.
 template <char... Stops>
 void appendRun(InputFile& file, std::string& text) {
@@ -240,6 +287,15 @@ std::string_view readLineView(InputFile& file, std::string& line) {
     if (line.size() != before) afterLoneLineFeed = false;
   }
   return line;
+}
+
+void skipLinesWithout(InputFile& file, std::string_view first, std::string_view second) {
+  const std::string_view bytes = file.buffered();
+  const size_t plain = plainLinesWithout(bytes, file.unixLineEnds(), first, second);
+  // The line that runs on past the plain bytes, or past the buffer, is left to
+  // be read; a line feed ends each line before it.
+  const size_t lastLineFeed = bytes.substr(0, plain).rfind('\n');
+  if (lastLineFeed != std::string_view::npos) file.skip(lastLineFeed + 1);
 }
 
 void readLine(InputFile& file, std::string& line) { keep(readLineView(file, line), line); }
