@@ -8,6 +8,7 @@
 #include "driver/run_end.h"
 #include "platform/fakes.h"
 #include "textio/readers.h"
+#include "textio/skip.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "summary/header.h"
 #include "textio/number_text.h"
 #include "textio/readers.h"
+#include "textio/skip.h"
 #include "textio/text.h"
 
 namespace gamrec {

@@ -11,6 +11,7 @@
 #include "summary/judge.h"
 #include "summary/variant_name.h"
 #include "textio/readers.h"
+#include "textio/skip.h"
 #include "textio/text.h"
 #include "varparm/irregular.h"
 
@@ -80,8 +81,8 @@ constexpr uint64_t bitOf(void (*test)(PassContext&)) {
 // For each byte, one bit per test with a beginning that holds it at `position`
 // (0 or 1). A field too short to have the byte counts as byte 0, which no
 // beginning holds. A test that looks at every field has no bit here.
-constexpr std::array<uint64_t, 256> testsByByte(size_t position) {
-  std::array<uint64_t, 256> mask{};
+constexpr FieldStartSets testsByByte(size_t position) {
+  FieldStartSets mask{};
   for (size_t i = 0; i < kFieldTests.size(); ++i) {
     std::string_view starts = kFieldTests[i].starts;
     while (!starts.empty()) {
@@ -98,8 +99,8 @@ constexpr std::array<uint64_t, 256> testsByByte(size_t position) {
   }
   return mask;
 }
-constexpr std::array<uint64_t, 256> kTestsByFirstByte = testsByByte(0);
-constexpr std::array<uint64_t, 256> kTestsBySecondByte = testsByByte(1);
+constexpr FieldStartSets kTestsByFirstByte = testsByByte(0);
+constexpr FieldStartSets kTestsBySecondByte = testsByByte(1);
 
 // Whether each test that looks at every field would change anything now; each
 // does nothing otherwise.
@@ -141,9 +142,14 @@ void runFirstPass(GameRecord& record, Screen& screen, InputFile& summary) {
   do {
     // Most fields set off no test and are passed over where they stand.
     const std::string_view field = readFieldView(summary, storage);
-    if (testsFor(field, record) == 0) continue;
-    record.summaryItem.assign(field);
-    testField(pass);
+    if (testsFor(field, record) != 0) {
+      record.summaryItem.assign(field);
+      testField(pass);
+    }
+    // While no test looks at every field, the fields after this one that no
+    // test could apply to are passed over together.
+    if (everyFieldTestsDue(record) == 0)
+      skipFieldsUnwanted(summary, kTestsByFirstByte, kTestsBySecondByte);
   } while (!summary.atEnd());
 }
 

@@ -101,6 +101,9 @@ std::string numberText(float x) {
   std::string text = x < 0 ? "-" : " ";
   double magnitude = std::fabs(static_cast<double>(x));
   if (magnitude == 0.0) return text + "0";
+  // Whole numbers of up to seven digits, the common case, are written as they are.
+  if (magnitude < 1e7 && magnitude == std::floor(magnitude))
+    return text + std::to_string(static_cast<long>(magnitude));
 
   // The exact decimal expansion of the stored value, as d.ddd...e±XX.
   std::array<char, 200> buffer{};

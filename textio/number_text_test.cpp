@@ -41,6 +41,8 @@ TEST(NumberText, FixedAndExponentBoundaries) {
     const char* text;
   } cases[] = {
       {1000000, " 1000000"},            // n + e = 7
+      {9999999, " 9999999"},            // the largest whole number of seven digits
+      {-9999999, "-9999999"},
       {12345670, " 1.234567E+07"},      // n + e = 8
       {99999992, " 9.999999E+07"},      // 8th digit dropped, no carry
       {123.4567f, " 123.4567"},         // point inside the digits

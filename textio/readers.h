@@ -32,11 +32,6 @@ void readLine(InputFile& file, std::string& line);
 // The same line seen where it stands, as readFieldView sees a field.
 std::string_view readLineView(InputFile& file, std::string& storage);
 
-// Moves past the lines ahead, as far as the buffer shows them whole, that hold
-// neither `first` nor `second` (neither empty) anywhere, as reading them one by
-// one would. Called where a line begins; stops short at anything less plain.
-void skipLinesWithout(InputFile& file, std::string_view first, std::string_view second);
-
 // Cleans a text as a plain field is cleaned: leading blanks, tabs and line feeds
 // go; a text then opened by a double quote becomes what stands up to the next
 // one; otherwise trailing blanks go.

@@ -1,0 +1,111 @@
+// Scanning a run of bytes for a few stop bytes, a vector of bytes at a time
+// where the standard library offers vectors, otherwise a 64-bit word at a time.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <type_traits>
+
+#if __has_include(<experimental/simd>)
+#include <experimental/simd>
+#define GAMREC_HAVE_SIMD 1
+#else
+#define GAMREC_HAVE_SIMD 0
+#endif
+
+namespace gamrec {
+
+#if GAMREC_HAVE_SIMD
+namespace stdx = std::experimental;
+#endif
+
+// The number of bytes at the start of `bytes` before the first of the stop
+// bytes `Stops`: a run of ordinary characters, copied in one piece. The scan
+// compares a vector of bytes at a time where the standard library offers one,
+// otherwise eight bytes at a time in a 64-bit word.
+template <char... Stops>
+inline size_t runLength(std::string_view bytes) {
+  size_t n = 0;
+#if GAMREC_HAVE_SIMD
+  // Two vectors at a time where they fit, as one mask of 32 bits.
+  using Block = stdx::fixed_size_simd<unsigned char, stdx::simd_abi::max_fixed_size<unsigned char>>;
+  for (; n + Block::size() <= bytes.size(); n += Block::size()) {
+    const Block v(reinterpret_cast<const unsigned char*>(bytes.data() + n), stdx::element_aligned);
+    const auto hits = ((v == Block(static_cast<unsigned char>(Stops))) || ...);
+    if (stdx::any_of(hits)) return n + static_cast<size_t>(stdx::find_first_set(hits));
+  }
+  using Bytes = stdx::native_simd<unsigned char>;
+  for (; n + Bytes::size() <= bytes.size(); n += Bytes::size()) {
+    const Bytes v(reinterpret_cast<const unsigned char*>(bytes.data() + n), stdx::element_aligned);
+    const auto hits = ((v == Bytes(static_cast<unsigned char>(Stops))) || ...);
+    if (stdx::any_of(hits)) return n + static_cast<size_t>(stdx::find_first_set(hits));
+  }
+#else
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+    for (; n + 8 <= bytes.size(); n += 8) {
+      uint64_t word;
+      std::memcpy(&word, bytes.data() + n, 8);
+      // The high bit of each byte that equals a stop byte; the lowest one marked
+      // is always a true stop byte.
+      const auto marks = [word](unsigned char stop) {
+        const uint64_t x = word ^ (kOnes * stop);
+        return (x - kOnes) & ~x & kHighBits;
+      };
+      const uint64_t hits = (marks(static_cast<unsigned char>(Stops)) | ...);
+      if (hits != 0) return n + static_cast<size_t>(std::countr_zero(hits)) / 8;
+    }
+  }
+#endif
+  while (n < bytes.size() && ((bytes[n] != Stops) && ...)) ++n;
+  return n;
+}
+
+// One bit for each of the `count` (at most 64) bytes at `bytes` for which
+// `vectorTest` (on a vector of bytes) or `byteTest` (on one byte) holds, the
+// first byte's the lowest. Both tests must agree.
+template <typename VectorTest, typename ByteTest>
+inline uint64_t bitsWhere(const char* bytes, size_t count, VectorTest vectorTest,
+                          ByteTest byteTest) {
+  uint64_t bits = 0;
+  size_t n = 0;
+#if GAMREC_HAVE_SIMD
+  using Bytes = stdx::native_simd<unsigned char>;
+  if constexpr (std::endian::native == std::endian::little && Bytes::size() % 8 == 0) {
+    // Each byte found becomes 0x80 in a vector, each 8 bytes of it a word, and
+    // a multiplication gathers the word's eight high bits into its top byte.
+    constexpr uint64_t kGather = 0x0002040810204081ULL;
+    for (; n + Bytes::size() <= count; n += Bytes::size()) {
+      const Bytes v(reinterpret_cast<const unsigned char*>(bytes + n), stdx::element_aligned);
+      Bytes marks(0);
+      stdx::where(vectorTest(v), marks) = 0x80;
+      const auto words = std::bit_cast<std::array<uint64_t, Bytes::size() / 8>>(marks);
+      for (size_t w = 0; w < words.size(); ++w) bits |= ((words[w] * kGather) >> 56) << (n + 8 * w);
+    }
+  }
+#else
+  (void)vectorTest;
+#endif
+  for (; n < count; ++n)
+    if (byteTest(static_cast<unsigned char>(bytes[n]))) bits |= uint64_t{1} << n;
+  return bits;
+}
+
+// The bits of the bytes that may end a field: a comma, and every control code
+// below 14, among them the carriage return, the line feed and code 0.
+inline uint64_t fieldEndBits(const char* bytes, size_t count) {
+  return bitsWhere(
+      bytes, count,
+      [](const auto& v) {
+        using Bytes = std::remove_cvref_t<decltype(v)>;
+        return v < Bytes(14) || v == Bytes(static_cast<unsigned char>(','));
+      },
+      [](unsigned char c) { return c < 14 || c == ','; });
+}
+
+}  // namespace gamrec

@@ -1,0 +1,137 @@
+#include "textio/skip.h"
+
+#include <algorithm>
+
+#include "textio/byte_scan.h"
+
+namespace gamrec {
+
+namespace {
+
+// Whether the lines at `at` cannot be passed over unread: a byte of code 0 or a
+// line feed that ends no line is read differently, and `first` or `second`
+// begins there.
+bool stopsPlainLines(std::string_view bytes, size_t at, bool unixLineEnds, std::string_view first,
+                     std::string_view second) {
+  const char c = bytes[at];
+  if (c == '\0') return true;
+  if (c == '\n' && !unixLineEnds && (at == 0 || bytes[at - 1] != '\r')) return true;
+  const std::string_view rest = bytes.substr(at);
+  return (c == first[0] && rest.starts_with(first)) || (c == second[0] && rest.starts_with(second));
+}
+
+// The length of the start of `bytes`, which begin a line, that holds plain lines
+// only (every carriage return ends a line, every line feed belongs to one) and
+// neither `first` nor `second` anywhere. Both words are two bytes long or more.
+size_t plainLinesWithout(std::string_view bytes, bool unixLineEnds, std::string_view first,
+                         std::string_view second) {
+  if (bytes.empty()) return 0;
+  size_t n = 0;
+#if GAMREC_HAVE_SIMD
+  // A vector at a time, each byte with the one before and the one after it; the
+  // few places where a line may stop are looked at one by one.
+  using Bytes = stdx::native_simd<unsigned char>;
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto splat = [](char c) { return Bytes(static_cast<unsigned char>(c)); };
+  const Bytes zero = splat('\0'), lineFeed = splat('\n'), carriageReturn = splat('\r');
+  const Bytes first0 = splat(first[0]), first1 = splat(first[1]);
+  const Bytes second0 = splat(second[0]), second1 = splat(second[1]);
+  // The bytes at n that may stop the lines, with the bytes before and after them.
+  const auto maybeAt = [&](size_t at) {
+    const Bytes v(data + at, stdx::element_aligned);
+    const Bytes next(data + at + 1, stdx::element_aligned);
+    auto maybe = v == zero || (v == first0 && next == first1) || (v == second0 && next == second1);
+    if (!unixLineEnds) {
+      const Bytes before(data + at - 1, stdx::element_aligned);
+      maybe = maybe || (v == lineFeed && before != carriageReturn);
+    }
+    return maybe;
+  };
+  if (stopsPlainLines(bytes, 0, unixLineEnds, first, second)) return 0;
+  // Four vectors at a time: most stretches of 64 bytes hold nothing to look at.
+  constexpr size_t kStep = 4 * Bytes::size();
+  for (n = 1; n + kStep + 1 <= bytes.size(); n += kStep) {
+    const auto maybe = maybeAt(n) || maybeAt(n + Bytes::size()) ||
+                       maybeAt(n + 2 * Bytes::size()) || maybeAt(n + 3 * Bytes::size());
+    if (!stdx::any_of(maybe)) continue;
+    for (size_t k = n; k < n + kStep; ++k)
+      if (stopsPlainLines(bytes, k, unixLineEnds, first, second)) return k;
+  }
+#endif
+  for (; n < bytes.size(); ++n)
+    if (stopsPlainLines(bytes, n, unixLineEnds, first, second)) return n;
+  return n;
+}
+
+// The length of the start of `bytes`, which begin a field, that holds whole
+// plain fields that are not wanted, each ending as the field reader ends it.
+size_t unwantedFields(std::string_view bytes, bool unixLineEnds, const FieldStartSets& firstByte,
+                      const FieldStartSets& secondByte) {
+  const auto byteAt = [bytes](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  size_t start = 0;  // where the field in hand begins
+  // The ends of fields are found a stretch at a time, so that a stop early on
+  // costs little, and listed, so that going through them takes no guessing.
+  // Stretches grow while nothing stops the skip.
+  constexpr size_t kLongestStretch = 1024;
+  std::array<uint32_t, kLongestStretch> ends;
+  for (size_t stretch = 0, length = 64; stretch < bytes.size();
+       stretch += length, length = std::min(2 * length, kLongestStretch)) {
+    const size_t stretchEnd = std::min(bytes.size(), stretch + length);
+    size_t count = 0;
+    for (size_t w = stretch; w < stretchEnd; w += 64) {
+      for (uint64_t bits = fieldEndBits(bytes.data() + w, std::min<size_t>(64, stretchEnd - w));
+           bits != 0; bits &= bits - 1)
+        ends[count++] = static_cast<uint32_t>(w + static_cast<size_t>(std::countr_zero(bits)));
+    }
+    for (size_t i = 0; i < count; ++i) {
+      const size_t end = ends[i];
+      if (end < start) continue;  // the line feed of a line end passed over
+      const unsigned char stop = byteAt(end);
+      if (stop != ',' && stop != '\r' && stop != '\n' && stop != '\0') continue;  // a control code
+      // The field as the reader cleans it: leading blanks go, and so do
+      // trailing ones; a tab or a double quote first is left to the reader.
+      size_t first = start;
+      while (byteAt(first) == ' ') ++first;
+      unsigned char b0 = 0, b1 = 0;
+      if (first < end) {
+        b0 = byteAt(first);
+        if (b0 == '"' || b0 == '\t') return start;
+        if (first + 1 < end) {
+          b1 = byteAt(first + 1);
+          if (b1 == ' ' && bytes.find_first_not_of(' ', first + 1) >= end) b1 = 0;
+        }
+      }
+      if ((firstByte[b0] & secondByte[b1]) != 0) return start;
+      if (stop == ',') {
+        start = end + 1;
+      } else if (stop == '\r') {
+        if (end + 1 == bytes.size()) return start;  // its line feed may come next
+        start = end + (byteAt(end + 1) == '\n' ? 2 : 1);
+      } else if (stop == '\n' && unixLineEnds) {
+        start = end + 1;
+      } else {
+        return start;  // a lone line feed joins lines; code 0 is dropped
+      }
+    }
+  }
+  return start;
+}
+
+}  // namespace
+
+void skipLinesWithout(InputFile& file, std::string_view first, std::string_view second) {
+  const std::string_view bytes = file.buffered();
+  const size_t plain = plainLinesWithout(bytes, file.unixLineEnds(), first, second);
+  // The line that runs on past the plain bytes, or past the buffer, is left to
+  // be read; a line feed ends each line before it.
+  const size_t lastLineFeed = bytes.substr(0, plain).rfind('\n');
+  if (lastLineFeed != std::string_view::npos) file.skip(lastLineFeed + 1);
+}
+
+void skipFieldsUnwanted(InputFile& file, const FieldStartSets& firstByte,
+                        const FieldStartSets& secondByte) {
+  const std::string_view bytes = file.buffered();
+  file.skip(unwantedFields(bytes, file.unixLineEnds(), firstByte, secondByte));
+}
+
+}  // namespace gamrec
