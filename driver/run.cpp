@@ -44,8 +44,10 @@ void runPhases(Platform& io, GameRecord& record) {
   std::unique_ptr<InputFile> summary = openSummary(io.files, summaryName);
   setStartValues(record);
 
-  // First pass: header facts, variant, dates and result.
-  runFirstPass(record, screen, *summary);
+  // First pass: header facts, variant, dates and result. On its way it notes the
+  // stretches of lines that the second pass can jump over.
+  PlainLines plainLines = linesBeforeTheChart();
+  runFirstPass(record, screen, *summary, &plainLines);
   summary.reset();
   finishHeaderFacts(record);
 
@@ -61,7 +63,7 @@ void runPhases(Platform& io, GameRecord& record) {
   askDrawQuestions(record, screen, io.console);
 
   // Second pass: roster, centre chart and outcomes.
-  readRoster(record, screen, *summary);
+  readRoster(record, screen, *summary, &plainLines);
   readCentreChart(record, screen, *summary);
   buildResultSentence(record);
 

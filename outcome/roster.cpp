@@ -18,8 +18,8 @@ float replacementYear(const std::string& line) { return numericValue(mid(line, 7
 
 class RosterReader {
  public:
-  RosterReader(GameRecord& record, Screen& screen, InputFile& summary)
-      : r_(record), screen_(screen), summary_(summary) {}
+  RosterReader(GameRecord& record, Screen& screen, InputFile& summary, const PlainLines* before)
+      : r_(record), screen_(screen), summary_(summary), before_(before) {}
 
   void read() {
     readHeading();
@@ -182,9 +182,11 @@ class RosterReader {
   void skipToChart() {
     std::string storage;
     for (;;) {
-      // The lines in between are many and only looked at: those that cannot
-      // matter are passed over together, the rest seen where they stand.
-      skipLinesWithout(summary_, "Historical", "Press:");
+      // The lines in between are many and only looked at: those known not to
+      // matter are jumped over, those that cannot matter passed over together,
+      // the rest seen where they stand.
+      if (!before_ || !skipKnownPlainLines(summary_, *before_))
+        skipLinesWithout(summary_, "Historical", "Press:");
       const std::string_view line = readLineView(summary_, storage);
       if (startsWith(line, "Historical")) break;
       const std::string_view stripped = line.substr(std::min(line.size(), line.find_first_not_of(' ')));
@@ -205,6 +207,7 @@ class RosterReader {
   GameRecord& r_;
   Screen& screen_;
   InputFile& summary_;
+  const PlainLines* before_;
 };
 
 }  // namespace
@@ -222,8 +225,9 @@ RosterColumns splitRosterLine(std::string_view line) {
   return columns;
 }
 
-void readRoster(GameRecord& record, Screen& screen, InputFile& summary) {
-  RosterReader(record, screen, summary).read();
+void readRoster(GameRecord& record, Screen& screen, InputFile& summary,
+                const PlainLines* before) {
+  RosterReader(record, screen, summary, before).read();
 }
 
 }  // namespace gamrec

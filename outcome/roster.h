@@ -9,6 +9,7 @@
 #include "driver/game_record.h"
 #include "platform/input_file.h"
 #include "platform/screen.h"
+#include "textio/skip.h"
 
 namespace gamrec {
 
@@ -24,7 +25,13 @@ RosterColumns splitRosterLine(std::string_view line);
 // the centre chart ("Historical", or "Historical City" for pw002A), filling the
 // roster fields. Ends the run at an unidentified country, after the roster when
 // a person was in two slots with no covering flag, and when the heading's year
-// lies before the variant's start.
-void readRoster(GameRecord& record, Screen& screen, InputFile& summary);
+// lies before the variant's start. `before`, when given, holds what an earlier
+// reading of the file learned of the lines between the roster and the chart.
+void readRoster(GameRecord& record, Screen& screen, InputFile& summary,
+                const PlainLines* before = nullptr);
+
+// What an earlier reading of the summary can learn for readRoster: the lines
+// between the roster and the chart matter only when they begin with these.
+inline PlainLines linesBeforeTheChart() { return PlainLines("Historical", "Press:"); }
 
 }  // namespace gamrec

@@ -1,20 +1,25 @@
 #include "platform/input_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace gamrec {
 
 namespace {
-constexpr size_t kBufferSize = 1 << 16;
-}
+// After a jump the first refill asks for this much (or the buffer's size, if less).
+constexpr size_t kReadAfterSeek = 1024;
+}  // namespace
 
-InputFile::InputFile(std::unique_ptr<std::istream> source, std::string name)
-    : source_(std::move(source)), name_(std::move(name)), buffer_(kBufferSize) {
+InputFile::InputFile(std::unique_ptr<std::istream> source, std::string name, size_t bufferSize)
+    : source_(std::move(source)),
+      name_(std::move(name)),
+      buffer_(std::max<size_t>(bufferSize, 1)),
+      nextRead_(buffer_.size()) {
   // A file is read with Unix line ends when no carriage return stands before
   // its end (its first control-Z, or its last byte).
   bool carriageReturn = false;
   while (!carriageReturn) {
-    source_->read(buffer_.data(), kBufferSize);
+    source_->read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
     size_t n = static_cast<size_t>(source_->gcount());
     if (n == 0) break;
     const char* end = static_cast<const char*>(std::memchr(buffer_.data(), 26, n));
@@ -24,14 +29,51 @@ InputFile::InputFile(std::unique_ptr<std::istream> source, std::string name)
   }
   unixLineEnds_ = !carriageReturn;
   source_->clear();
+  source_->seekg(0, std::ios::end);
+  const std::streamoff end = source_->tellg();
+  size_ = end > 0 ? static_cast<uint64_t>(end) : 0;
   source_->seekg(0);
+}
+
+void InputFile::seek(uint64_t offset) {
+  source_->clear();
+  source_->seekg(static_cast<std::streamoff>(offset));
+  bufferStart_ = readEnd_ = offset;
+  pos_ = len_ = 0;
+  ended_ = false;
+  pendingLineFeed_ = false;
+  pendingBlanks_ = 0;
+  putBack_ = -1;
+  nextRead_ = std::min(kReadAfterSeek, buffer_.size());
+}
+
+bool InputFile::fillMore() {
+  if (ended_ || putBack_ >= 0 || pendingLineFeed_ || pendingBlanks_ > 0) return false;
+  const size_t kept = len_ - pos_;
+  if (kept == buffer_.size()) return false;
+  std::memmove(buffer_.data(), buffer_.data() + pos_, kept);
+  bufferStart_ += pos_;
+  pos_ = 0;
+  source_->read(buffer_.data() + kept, static_cast<std::streamsize>(buffer_.size() - kept));
+  const size_t n = static_cast<size_t>(source_->gcount());
+  readEnd_ += n;
+  len_ = kept + n;
+  if (const void* stop = std::memchr(buffer_.data() + kept, 26, n)) {
+    len_ = static_cast<size_t>(static_cast<const char*>(stop) - buffer_.data());
+    ended_ = true;
+  }
+  if (n == 0) ended_ = true;
+  return len_ > kept;
 }
 
 bool InputFile::refill() {
   if (ended_) return false;
-  source_->read(buffer_.data(), kBufferSize);
+  source_->read(buffer_.data(), static_cast<std::streamsize>(nextRead_));
   len_ = static_cast<size_t>(source_->gcount());
   pos_ = 0;
+  bufferStart_ = readEnd_;
+  readEnd_ += len_;
+  nextRead_ = std::min(2 * nextRead_, buffer_.size());
   // A control-Z ends the file: the buffer ends before it and nothing more is read.
   if (const void* stop = std::memchr(buffer_.data(), 26, len_)) {
     len_ = static_cast<size_t>(static_cast<const char*>(stop) - buffer_.data());

@@ -8,7 +8,9 @@
 #pragma once
 
 #include <istream>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,11 +19,17 @@ namespace gamrec {
 
 class InputFile {
  public:
+  static constexpr size_t kBufferSize = size_t{1} << 16;
+
   // `source` must be seekable. `name` is the file's name as the tool asked for
-  // it, used in messages.
-  InputFile(std::unique_ptr<std::istream> source, std::string name);
+  // it, used in messages. Tests choose small buffers to meet their ends often.
+  InputFile(std::unique_ptr<std::istream> source, std::string name,
+            size_t bufferSize = kBufferSize);
 
   const std::string& name() const { return name_; }
+
+  // The file's size in bytes.
+  uint64_t size() const { return size_; }
 
   // The next byte (0..255), or -1 at the end of the file.
   int get() {
@@ -60,8 +68,27 @@ class InputFile {
     if (pos_ >= len_ && !refill()) return {};
     return std::string_view(buffer_.data() + pos_, len_ - pos_);
   }
-  // Moves past the first n bytes of buffered().
+  // Moves past the first n bytes of buffered(). The bytes stay where they are
+  // until the buffer is refilled, which only a later get(), buffered() or
+  // atEnd() does.
   void skip(size_t n) { pos_ += n; }
+
+  // Keeps the bytes of buffered() and reads more after them, for a reader whose
+  // scan ran to the end of the buffer. False, changing nothing, when nothing
+  // more can be had that way: at the end of the file, with a full buffer, or
+  // while a put-back or converted byte waits.
+  bool fillMore();
+
+  // Where in the file the first byte of buffered() stands; empty while a
+  // put-back or converted byte waits.
+  std::optional<uint64_t> offset() const {
+    if (putBack_ >= 0 || pendingLineFeed_ || pendingBlanks_ > 0) return std::nullopt;
+    return bufferStart_ + pos_;
+  }
+  // Goes on reading at `offset`, which must be the offset of a byte the file
+  // delivers. The first refill after it is small: a reader that jumps ahead
+  // usually reads little there.
+  void seek(uint64_t offset);
 
   // Puts back the byte just read; it is the first byte of the next read.
   void unget(int c) { putBack_ = c; }
@@ -85,6 +112,10 @@ class InputFile {
   std::unique_ptr<std::istream> source_;
   std::string name_;
   std::vector<char> buffer_;
+  uint64_t size_ = 0;
+  uint64_t bufferStart_ = 0;  // the offset of buffer_[0] in the file
+  uint64_t readEnd_ = 0;      // the offset after the last byte read from the source
+  size_t nextRead_;           // how many bytes the next refill asks for
   size_t pos_ = 0;
   size_t len_ = 0;
   bool ended_ = false;

@@ -136,7 +136,7 @@ void testField(PassContext& pass) {
   }
 }
 
-void runFirstPass(GameRecord& record, Screen& screen, InputFile& summary) {
+void runFirstPass(GameRecord& record, Screen& screen, InputFile& summary, PlainLines* lines) {
   PassContext pass{record, screen, summary};
   std::string storage;
   do {
@@ -149,7 +149,7 @@ void runFirstPass(GameRecord& record, Screen& screen, InputFile& summary) {
     // While no test looks at every field, the fields after this one that no
     // test could apply to are passed over together.
     if (everyFieldTestsDue(record) == 0)
-      skipFieldsUnwanted(summary, kTestsByFirstByte, kTestsBySecondByte);
+      skipFieldsUnwanted(summary, kTestsByFirstByte, kTestsBySecondByte, lines);
   } while (!summary.atEnd());
 }
 

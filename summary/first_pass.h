@@ -6,6 +6,7 @@
 #include "driver/game_record.h"
 #include "platform/input_file.h"
 #include "platform/screen.h"
+#include "textio/skip.h"
 
 namespace gamrec {
 
@@ -23,8 +24,9 @@ void testField(PassContext& pass);
 
 // Reads every field of the summary file until its end and tests it in
 // summaryItem; a field that no test could apply to is passed over. The first
-// field is always read.
-void runFirstPass(GameRecord& record, Screen& screen, InputFile& summary);
+// field is always read. `lines`, when given, notes the plain lines passed over.
+void runFirstPass(GameRecord& record, Screen& screen, InputFile& summary,
+                  PlainLines* lines = nullptr);
 
 // Completes the header facts once the pass is over: the BNC number's final
 // stop, the press flags, the game kind and the level code.

@@ -65,22 +65,69 @@ size_t plainLinesWithout(std::string_view bytes, bool unixLineEnds, std::string_
 
 // The length of the start of `bytes`, which begin a field, that holds whole
 // plain fields that are not wanted, each ending as the field reader ends it.
-size_t unwantedFields(std::string_view bytes, bool unixLineEnds, const FieldStartSets& firstByte,
-                      const FieldStartSets& secondByte) {
+// Notes, for a PlainLines, the lines that unwantedFields passes over, by their
+// offsets in the file.
+class LineNotes {
+ public:
+  LineNotes(PlainLines* lines, const InputFile& file) : lines_(lines), file_(file) {}
+  // A line begins at `at` with the bytes b0 b1.
+  void lineStart(uint64_t at, unsigned char b0, unsigned char b1) {
+    lineStart_ = at;
+    if (!lines_) return;
+    if (lines_->mayMatter(b0, b1)) {
+      close();
+      open_ = false;
+    } else if (!open_) {
+      open_ = true;
+      begin_ = at;
+    }
+  }
+  // The lines before the line in hand are all passed over.
+  void close() {
+    if (open_ && begin_ < lineStart_) lines_->add(file_, begin_, lineStart_);
+  }
+
+ private:
+  PlainLines* lines_;
+  const InputFile& file_;
+  bool open_ = false;
+  uint64_t begin_ = 0;
+  uint64_t lineStart_ = 0;
+};
+
+// How far unwantedFields got, and whether it stopped only for want of bytes.
+struct FieldScan {
+  size_t passed;
+  bool outOfBytes;
+};
+
+// `bytes` stand at `base` in the file; `lineStart` says whether a line begins
+// with them, and then whether one begins where the scan stopped.
+FieldScan unwantedFields(std::string_view bytes, uint64_t base, bool unixLineEnds,
+                         const FieldStartSets& firstByte, const FieldStartSets& secondByte,
+                         LineNotes& notes, bool& lineStart) {
   const auto byteAt = [bytes](size_t i) { return static_cast<unsigned char>(bytes[i]); };
   size_t start = 0;  // where the field in hand begins
   // The ends of fields are found a stretch at a time, so that a stop early on
   // costs little, and listed, so that going through them takes no guessing.
   // Stretches grow while nothing stops the skip.
   constexpr size_t kLongestStretch = 1024;
-  std::array<uint32_t, kLongestStretch> ends;
+  constexpr size_t kListedAtOnce = 4;  // per 64 bytes, without a test for each
+  std::array<uint32_t, kLongestStretch + kListedAtOnce> ends;
   for (size_t stretch = 0, length = 64; stretch < bytes.size();
        stretch += length, length = std::min(2 * length, kLongestStretch)) {
     const size_t stretchEnd = std::min(bytes.size(), stretch + length);
     size_t count = 0;
     for (size_t w = stretch; w < stretchEnd; w += 64) {
-      for (uint64_t bits = fieldEndBits(bytes.data() + w, std::min<size_t>(64, stretchEnd - w));
-           bits != 0; bits &= bits - 1)
+      uint64_t bits = fieldEndBits(bytes.data() + w, std::min<size_t>(64, stretchEnd - w));
+      // The first few are listed whether there or not (a missing one is
+      // written and then overwritten); more than that are rare.
+      for (size_t k = 0; k < kListedAtOnce; ++k) {
+        ends[count] = static_cast<uint32_t>(w + static_cast<size_t>(std::countr_zero(bits)));
+        count += bits != 0;
+        bits &= bits - 1;
+      }
+      for (; bits != 0; bits &= bits - 1)
         ends[count++] = static_cast<uint32_t>(w + static_cast<size_t>(std::countr_zero(bits)));
     }
     for (size_t i = 0; i < count; ++i) {
@@ -95,26 +142,22 @@ size_t unwantedFields(std::string_view bytes, bool unixLineEnds, const FieldStar
       unsigned char b0 = 0, b1 = 0;
       if (first < end) {
         b0 = byteAt(first);
-        if (b0 == '"' || b0 == '\t') return start;
+        if (b0 == '"' || b0 == '\t') return {start, false};
         if (first + 1 < end) {
           b1 = byteAt(first + 1);
           if (b1 == ' ' && bytes.find_first_not_of(' ', first + 1) >= end) b1 = 0;
         }
       }
-      if ((firstByte[b0] & secondByte[b1]) != 0) return start;
-      if (stop == ',') {
-        start = end + 1;
-      } else if (stop == '\r') {
-        if (end + 1 == bytes.size()) return start;  // its line feed may come next
-        start = end + (byteAt(end + 1) == '\n' ? 2 : 1);
-      } else if (stop == '\n' && unixLineEnds) {
-        start = end + 1;
-      } else {
-        return start;  // a lone line feed joins lines; code 0 is dropped
-      }
+      if (lineStart) notes.lineStart(base + start, b0, b1);
+      if ((firstByte[b0] & secondByte[b1]) != 0) return {start, false};
+      if (stop == '\r' && end + 1 == bytes.size()) return {start, true};  // its line feed may come next
+      if (stop == '\n' && !unixLineEnds) return {start, false};  // a lone line feed joins lines
+      if (stop == '\0') return {start, false};                    // code 0 is dropped
+      lineStart = stop != ',';
+      start = end + (stop == '\r' && byteAt(end + 1) == '\n' ? 2 : 1);
     }
   }
-  return start;
+  return {start, true};
 }
 
 }  // namespace
@@ -129,9 +172,48 @@ void skipLinesWithout(InputFile& file, std::string_view first, std::string_view 
 }
 
 void skipFieldsUnwanted(InputFile& file, const FieldStartSets& firstByte,
-                        const FieldStartSets& secondByte) {
-  const std::string_view bytes = file.buffered();
-  file.skip(unwantedFields(bytes, file.unixLineEnds(), firstByte, secondByte));
+                        const FieldStartSets& secondByte, PlainLines* lines) {
+  LineNotes notes(lines, file);
+  bool lineStart = false;  // not known where the skip begins
+  // A scan that runs out of bytes goes on with more of the file after them.
+  for (;;) {
+    const std::string_view bytes = file.buffered();
+    if (bytes.empty()) break;
+    const FieldScan scan = unwantedFields(bytes, *file.offset(), file.unixLineEnds(), firstByte,
+                                          secondByte, notes, lineStart);
+    file.skip(scan.passed);
+    if (!scan.outOfBytes || !file.fillMore()) break;
+  }
+  notes.close();
+}
+
+void PlainLines::add(const InputFile& file, uint64_t begin, uint64_t end) {
+  if (stretches_.empty()) fileSize_ = file.size();
+  if (stretches_.size() == kMostStretches || file.size() != fileSize_) return;
+  if (!stretches_.empty() && begin < stretches_.back().second) return;  // never met in file order
+  stretches_.emplace_back(begin, end);
+}
+
+uint64_t PlainLines::readOnFrom(const InputFile& file, uint64_t offset) const {
+  if (stretches_.empty() || file.size() != fileSize_) return offset;
+  // The last stretch that begins at or before the offset.
+  auto after = std::upper_bound(stretches_.begin(), stretches_.end(), offset,
+                                [](uint64_t at, const auto& stretch) { return at < stretch.first; });
+  if (after == stretches_.begin()) return offset;
+  const auto& stretch = *std::prev(after);
+  return offset < stretch.second ? stretch.second : offset;
+}
+
+bool PlainLines::knowsLinesAfter(const InputFile& file, uint64_t offset) const {
+  return !stretches_.empty() && file.size() == fileSize_ && stretches_.back().second > offset;
+}
+
+bool skipKnownPlainLines(InputFile& file, const PlainLines& lines) {
+  const std::optional<uint64_t> at = file.offset();
+  if (!at) return false;
+  const uint64_t next = lines.readOnFrom(file, *at);
+  if (next > *at) file.seek(next);
+  return lines.knowsLinesAfter(file, next);
 }
 
 }  // namespace gamrec
