@@ -1,6 +1,7 @@
-// The field and line readers on any bytes: every read ends, stays in range, the
-// end-of-file test agrees with what the readers find, and passing over lines
-// in bulk reads the same lines that matter as reading them one by one.
+// The field and line readers on any bytes, through a buffer of any size: every
+// read ends, stays in range, the end-of-file test agrees with what the readers
+// find, and the skipping readers (fields and lines passed over in bulk, lines
+// jumped over on what an earlier reading noted) keep every piece that matters.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,55 +10,100 @@
 #include "platform/fakes.h"
 #include "textio/readers.h"
 #include "textio/skip.h"
+#include "textio/skip_test_support.h"
+#include "textio/text.h"
 
 namespace {
+
+using Texts = std::vector<std::string>;
 
 constexpr std::string_view kFirst = "Historical";
 constexpr std::string_view kSecond = "Press:";
 
+// Fields are wanted when they begin with "Wi" or "Dr".
+const gamrec::FieldStartSets kWantedFirst = [] {
+  gamrec::FieldStartSets sets{};
+  sets['W'] = 1;
+  sets['D'] = 2;
+  return sets;
+}();
+const gamrec::FieldStartSets kWantedSecond = [] {
+  gamrec::FieldStartSets sets{};
+  sets['i'] = 1;
+  sets['r'] = 2;
+  return sets;
+}();
+
+class Reading {
+ public:
+  Reading(const std::string& content, size_t bufferSize)
+      : content_(content), bufferSize_(bufferSize) {}
+
+  std::unique_ptr<gamrec::InputFile> open() const {
+    return gamrec::memoryFile(content_, "fuzz.sum", bufferSize_);
+  }
+
+  Texts lines(bool skipping, const gamrec::PlainLines* notes) const {
+    auto file = open();
+    Texts read;
+    while (!file->atEnd()) {
+      if (skipping && (!notes || !gamrec::skipKnownPlainLines(*file, *notes)))
+        gamrec::skipLinesWithout(*file, kFirst, kSecond);
+      if (file->atEnd()) break;
+      read.push_back(gamrec::readLine(*file));
+    }
+    return read;
+  }
+
+  Texts fields(bool skipping, gamrec::PlainLines* notes) const {
+    auto file = open();
+    Texts read;
+    if (file->atEnd()) return read;
+    do {
+      read.push_back(gamrec::readField(*file));
+      if (skipping) gamrec::skipFieldsUnwanted(*file, kWantedFirst, kWantedSecond, notes);
+    } while (!file->atEnd());
+    return read;
+  }
+
+ private:
+  const std::string& content_;
+  size_t bufferSize_;
+};
+
 bool holdsEither(const std::string& line) {
   return line.find(kFirst) != std::string::npos || line.find(kSecond) != std::string::npos;
 }
-
-std::vector<std::string> lines(const std::string& content, bool skipping) {
-  auto file = gamrec::memoryFile(content, "fuzz.sum");
-  std::vector<std::string> read;
-  while (!file->atEnd()) {
-    if (skipping) {
-      gamrec::skipLinesWithout(*file, kFirst, kSecond);
-      if (file->atEnd()) break;
-    }
-    read.push_back(gamrec::readLine(*file));
-  }
-  return read;
+bool beginsWithEither(const std::string& line) {
+  return gamrec::startsWith(line, kFirst) || gamrec::startsWith(gamrec::trimLeft(line), kSecond);
+}
+bool wanted(const std::string& field) {
+  return gamrec::startsWith(field, "Wi") || gamrec::startsWith(field, "Dr");
 }
 
-// The lines read while passing over lines in bulk are lines of the file, in
-// order, and among them are all the lines that hold a word.
-void checkSkipping(const std::string& content) {
-  const std::vector<std::string> all = lines(content, false);
-  const std::vector<std::string> read = lines(content, true);
-  size_t next = 0;
-  for (const std::string& line : read) {
-    while (next < all.size() && (all[next] != line)) {
-      if (holdsEither(all[next])) __builtin_trap();  // a line that matters was passed over
-      ++next;
-    }
-    if (next == all.size()) __builtin_trap();  // not a line of the file
-    ++next;
-  }
-  for (; next < all.size(); ++next)
-    if (holdsEither(all[next])) __builtin_trap();
+void checkSkipping(const Reading& reading) {
+  const Texts allLines = reading.lines(false, nullptr);
+  if (!gamrec::keepsWhatMatters(allLines, reading.lines(true, nullptr), holdsEither))
+    __builtin_trap();
+  gamrec::PlainLines notes(kFirst, kSecond);
+  if (!gamrec::keepsWhatMatters(reading.fields(false, nullptr), reading.fields(true, &notes), wanted))
+    __builtin_trap();
+  if (!gamrec::keepsWhatMatters(allLines, reading.lines(true, &notes), beginsWithEither))
+    __builtin_trap();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  // The first byte picks the pattern of reads, the rest is the file.
+  // The first byte picks the pattern of reads, the second the buffer's size
+  // (0 for the real one); the rest is the file.
   const unsigned pattern = size > 0 ? static_cast<unsigned char>(bytes[0]) : 0;
-  const std::string content = size > 0 ? bytes.substr(1) : "";
-  auto file = gamrec::memoryFile(content, "fuzz.sum");
+  const unsigned small = size > 1 ? static_cast<unsigned char>(bytes[1]) % 80 : 0;
+  const size_t bufferSize = small == 0 ? gamrec::InputFile::kBufferSize : small;
+  const std::string content = size > 2 ? bytes.substr(2) : "";
+  const Reading reading(content, bufferSize);
+  auto file = reading.open();
   for (unsigned i = 0; !file->atEnd(); ++i) {
     try {
       std::string text =
@@ -67,6 +113,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       __builtin_trap();  // while something but blanks is left, a read always succeeds
     }
   }
-  checkSkipping(content);
+  checkSkipping(reading);
   return 0;
 }

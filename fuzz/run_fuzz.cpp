@@ -1,15 +1,28 @@
 // The whole run in memory: any summary, reference files and answers must end
 // in a record or a clean message, never in a crash, a hang or an overrun.
+#include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "driver/run.h"
 #include "fuzz/fuzz_input.h"
 #include "platform/fakes.h"
 #include "platform/files.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::vector<std::string> parts = gamrec::splitFuzzInput(data, size, 4);
+namespace {
+
+// How a run ended: its status, its screen and the files it left.
+struct Outcome {
+  gamrec::ExitStatus status;
+  std::string screen;
+  std::map<std::string, std::string> files;
+  bool operator==(const Outcome&) const = default;
+};
+
+Outcome runWith(const std::vector<std::string>& parts, size_t bufferSize) {
   gamrec::MemoryFiles files;
+  files.bufferSize = bufferSize;
   files.files["fuzz.sum"] = parts[0];
   files.files["variant.h"] = parts[1];
   files.files["judge.h"] = parts[2];
@@ -21,8 +34,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   gamrec::ScriptedConsole console(answers);
   gamrec::Platform platform{screen.screen(), console, files, "FUZZ"};
   const gamrec::ExitStatus status = gamrec::run(platform);
+  return {status, screen.text(), files.files};
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  // The first byte picks a small buffer for a second run of the same input; the
+  // rest is the input.
+  const size_t small = 1 + data[0] % 64;
+  const std::vector<std::string> parts = gamrec::splitFuzzInput(data + 1, size - 1, 4);
+  const Outcome outcome = runWith(parts, gamrec::InputFile::kBufferSize);
   // Only a completed run leaves a record behind.
-  const bool written = files.files.count("fuzz.gam") != 0;
-  if (written != (status == gamrec::ExitStatus::kWritten)) __builtin_trap();
+  const bool written = outcome.files.count("fuzz.gam") != 0;
+  if (written != (outcome.status == gamrec::ExitStatus::kWritten)) __builtin_trap();
+  // However the files are buffered, and so whatever is skipped or jumped over,
+  // the run is the same.
+  if (!(runWith(parts, small) == outcome)) __builtin_trap();
   return 0;
 }

@@ -14,9 +14,10 @@
 
 namespace gamrec {
 
-inline std::unique_ptr<InputFile> memoryFile(std::string content, std::string name = "test.sum") {
+inline std::unique_ptr<InputFile> memoryFile(std::string content, std::string name = "test.sum",
+                                             size_t bufferSize = InputFile::kBufferSize) {
   return std::make_unique<InputFile>(std::make_unique<std::istringstream>(std::move(content)),
-                                     std::move(name));
+                                     std::move(name), bufferSize);
 }
 
 // A transcript-mode screen whose output is kept in `text()`.

@@ -78,7 +78,8 @@ std::optional<std::string> MemoryFiles::lookup(const std::string& name) {
 std::unique_ptr<InputFile> MemoryFiles::open(const std::string& name) {
   std::optional<std::string> found = lookup(name);
   if (!found) return nullptr;
-  return std::make_unique<InputFile>(std::make_unique<std::istringstream>(files[*found]), name);
+  return std::make_unique<InputFile>(std::make_unique<std::istringstream>(files[*found]), name,
+                                     bufferSize);
 }
 
 void MemoryFiles::replace(const std::string& diskName, std::string_view content) {

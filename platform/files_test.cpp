@@ -314,5 +314,63 @@ TEST(InputFile, AtEndKeepsOrderWithPutBack) {
   EXPECT_EQ(bytesOf(*blank), "    c");
 }
 
+// Every byte's place in the file is known, whatever the buffer's size, and
+// reading can go on from any of them.
+TEST(InputFile, OffsetsAndJumps) {
+  const std::string content = "Alpha,Beta\r\nGamma\r\n\0Delta\r\n"s;
+  for (size_t size : {1, 2, 5, 64}) {
+    auto file = memoryFile(content, "test.sum", size);
+    EXPECT_EQ(file->size(), content.size());
+    EXPECT_EQ(file->offset(), 0u);
+    for (size_t i = 0; i < content.size(); ++i) {
+      if (content[i] == '\0') continue;  // never delivered: in hand it stands for what follows
+      const std::optional<uint64_t> at = file->offset();
+      ASSERT_TRUE(at);
+      EXPECT_EQ(*at, i > 0 && content[i - 1] == '\0' ? i - 1 : i) << size;
+      EXPECT_EQ(file->get(), static_cast<unsigned char>(content[i]));
+    }
+    EXPECT_EQ(file->get(), -1);
+    file->seek(12);  // "Gamma"
+    EXPECT_EQ(readLine(*file), "Gamma");
+    EXPECT_EQ(readLine(*file), "Delta");
+    file->seek(6);  // "Beta", after the end was reached
+    EXPECT_EQ(readField(*file), "Beta");
+    EXPECT_EQ(file->offset(), 12u);
+  }
+  // No place is in hand while a byte waits to be delivered again.
+  auto file = memoryFile("AB");
+  file->unget(file->get());
+  EXPECT_FALSE(file->offset());
+  auto unix = memoryFile("A\nB\n");
+  EXPECT_EQ(unix->get(), 'A');
+  EXPECT_EQ(unix->get(), '\r');  // the line feed is yet to come
+  EXPECT_FALSE(unix->offset());
+}
+
+// More bytes can be had after those in hand, which stay.
+TEST(InputFile, FillMoreKeepsWhatIsInHand) {
+  auto file = memoryFile("abcdefghij", "test.sum", 4);
+  EXPECT_EQ(file->buffered(), "abcd");
+  file->skip(2);
+  EXPECT_TRUE(file->fillMore());
+  EXPECT_EQ(file->buffered(), "cdef");
+  EXPECT_EQ(file->offset(), 2u);
+  EXPECT_FALSE(file->fillMore());  // the buffer is full
+  file->skip(4);
+  EXPECT_TRUE(file->fillMore());
+  EXPECT_EQ(file->buffered(), "ghij");
+  file->skip(3);
+  EXPECT_FALSE(file->fillMore());  // the end of the file
+  EXPECT_EQ(file->buffered(), "j");
+  EXPECT_EQ(bytesOf(*file), "j");
+
+  // A control-Z met on the way still ends the file.
+  auto stopped = memoryFile("ab\x1a" "cd", "test.sum", 2);
+  EXPECT_EQ(stopped->buffered(), "ab");
+  stopped->skip(1);
+  EXPECT_FALSE(stopped->fillMore());
+  EXPECT_EQ(bytesOf(*stopped), "b");
+}
+
 }  // namespace
 }  // namespace gamrec

@@ -8,7 +8,6 @@
 
 #include "driver/run_end.h"
 #include "platform/fakes.h"
-#include "textio/skip.h"
 
 namespace gamrec {
 namespace {
@@ -186,66 +185,6 @@ TEST(LineReader, ThenFieldReaderGoesOnFromThere) {
   EXPECT_EQ(readField(*file), "A");
   EXPECT_EQ(readField(*file), "B");
   EXPECT_TRUE(file->atEnd());
-}
-
-// The lines read when the lines without either word may be passed over.
-Texts linesSkipping(const std::string& content, std::string_view first, std::string_view second) {
-  auto file = memoryFile(content);
-  Texts lines;
-  while (!file->atEnd()) {
-    skipLinesWithout(*file, first, second);
-    if (file->atEnd()) break;
-    lines.push_back(readLine(*file));
-  }
-  return lines;
-}
-
-bool holdsEither(const std::string& line) {
-  return line.find("Historical") != std::string::npos || line.find("Press:") != std::string::npos;
-}
-
-TEST(LineSkipper, PassesOverOnlyLinesWithoutTheWords) {
-  const std::string filler(70000, 'f');  // runs past the buffer
-  const std::string archive = [] {
-    std::string t;
-    for (int i = 0; i < 1600; ++i) t += "Haradrim: the army moves Pre Hi north " + std::to_string(i) + "\r\n";
-    return t;
-  }();
-  const std::string cases[] = {
-      "a\r\nb\r\nHistorical\r\nc\r\n",
-      "a\r\n  Press: White\r\nx Press: y\r\nHistorical City\r\n",
-      "a\rb\rHistorical\rc\r",              // carriage returns alone
-      "a\nb\nHistorical\nc\n",              // Unix line ends
-      "a\r\nb\nHistorical\r\nc\r\n",     // a lone line feed joins two lines
-      "a\r\nb\n\rHistorical\r\nc\r\n",  // and keeps the carriage return after it
-      "\na\r\nHistorical\r\n",             // a lone line feed first
-      "a\r\nHisto\0rical\r\nc\r\n"s,     // code 0 is never delivered
-      "a\r\n\r\n\r\nHistorical\r\n",
-      filler + "\r\nHistorical\r\n" + filler + "\r\nPress: x\r\n",
-      archive + "Historical\r\n" + archive + "  Press: z\r\n" + archive,
-      archive + std::string(65536 - archive.size() % 65536 - 4, 'g') + "\r\nHistorical\r\n",
-  };
-  for (const std::string& content : cases) {
-    const Texts all = linesOf(content);
-    const Texts read = linesSkipping(content, "Historical", "Press:");
-    // Every line that holds a word is read, in order, and nothing else is
-    // read but the file's own lines.
-    Texts withWords, readWithWords;
-    for (const std::string& line : all)
-      if (holdsEither(line)) withWords.push_back(line);
-    for (const std::string& line : read)
-      if (holdsEither(line)) readWithWords.push_back(line);
-    EXPECT_EQ(readWithWords, withWords) << visible(content.substr(0, 80));
-    size_t next = 0;
-    for (const std::string& line : read) {
-      while (next < all.size() && all[next] != line) ++next;
-      ASSERT_LT(next, all.size()) << "not a line of the file: " << visible(line);
-      ++next;
-    }
-  }
-  // Plain lines are passed over in bulk: only a line that runs past the end of
-  // the buffer is read on the way.
-  EXPECT_LE(linesSkipping(archive + "Historical\r\n", "Historical", "Press:").size(), 2u);
 }
 
 TEST(EndOfFile, TrueWhenOnlyBlanksAreLeft) {
