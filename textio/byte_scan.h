@@ -99,13 +99,23 @@ inline uint64_t bitsWhere(const char* bytes, size_t count, VectorTest vectorTest
 // The bits of the bytes that may end a field: a comma, and every control code
 // below 14, among them the carriage return, the line feed and code 0.
 inline uint64_t fieldEndBits(const char* bytes, size_t count) {
-  return bitsWhere(
-      bytes, count,
-      [](const auto& v) {
-        using Bytes = std::remove_cvref_t<decltype(v)>;
-        return v < Bytes(14) || v == Bytes(static_cast<unsigned char>(','));
-      },
-      [](unsigned char c) { return c < 14 || c == ','; });
+  const auto vectorTest = [](const auto& v) {
+    using Bytes = std::remove_cvref_t<decltype(v)>;
+    return v < Bytes(14) || v == Bytes(static_cast<unsigned char>(','));
+  };
+  const auto byteTest = [](unsigned char c) { return c < 14 || c == ','; };
+  // A whole 64 bytes, the common case, with the count known when compiled.
+  if (count == 64) return bitsWhere(bytes, 64, vectorTest, byteTest);
+  return bitsWhere(bytes, count, vectorTest, byteTest);
+}
+
+// How many bytes the carriage return at `at` ends a line with, as the readers
+// see it: 2 with the line feed after it, 1 alone; 0 when the bytes do not show
+// which (they end there, or a byte of code 0 follows, which is never
+// delivered and may hide a line feed after it).
+inline size_t carriageReturnLength(std::string_view bytes, size_t at) {
+  if (at + 1 >= bytes.size() || bytes[at + 1] == '\0') return 0;
+  return bytes[at + 1] == '\n' ? 2 : 1;
 }
 
 }  // namespace gamrec

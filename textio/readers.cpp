@@ -107,8 +107,8 @@ bool plainFieldInBuffer(InputFile& file, std::string_view& field) {
     consumed = end + 1;
   } else if (stop == '\n' && file.unixLineEnds()) {
     consumed = end + 1;  // read as a carriage return and its line feed
-  } else if (stop == '\r' && end + 1 < bytes.size()) {
-    consumed = end + (bytes[end + 1] == '\n' ? 2 : 1);
+  } else if (stop == '\r' && carriageReturnLength(bytes, end) != 0) {
+    consumed = end + carriageReturnLength(bytes, end);
   } else {
     return false;
   }
@@ -127,8 +127,8 @@ bool lineInBuffer(InputFile& file, std::string_view& line) {
   size_t consumed;
   if (bytes[end] == '\n' && file.unixLineEnds()) {
     consumed = end + 1;
-  } else if (bytes[end] == '\r' && end + 1 < bytes.size()) {
-    consumed = end + (bytes[end + 1] == '\n' ? 2 : 1);
+  } else if (bytes[end] == '\r' && carriageReturnLength(bytes, end) != 0) {
+    consumed = end + carriageReturnLength(bytes, end);
   } else {
     return false;
   }

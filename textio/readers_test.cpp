@@ -86,6 +86,7 @@ TEST(FieldReader, SplitsLines) {
       {"X\"Y\"Z\r\n", {"X\"Y\"Z"}},
       // Code 0 is dropped everywhere.
       {"A\0B,\0\0C\r\n\0"s, {"AB", "C"}},
+      {"A\r\0\0\n"s, {"A"}},  // between a carriage return and its line feed too
       // Control-Z ends the file: nothing after it is read.
       {"A,B\x1a,C\r\nD\r\n", {"A", "B"}},
       {"\x1a"
@@ -165,6 +166,8 @@ TEST(LineReader, ReadsLinesUnchanged) {
       {"\r\n\r\nX\r\n", {"", "", "X"}},
       {"A\rB\r\n", {"A", "B"}},
       {"A\0B\r\n"s, {"AB"}},
+      // Bytes of code 0 between a carriage return and its line feed are dropped.
+      {"A\r\0\0\nB\r\n"s, {"A", "B"}},
       {"A\r\nB\x1a"
        "C\r\n",
        {"A", "B"}},

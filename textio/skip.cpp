@@ -150,11 +150,12 @@ FieldScan unwantedFields(std::string_view bytes, uint64_t base, bool unixLineEnd
       }
       if (lineStart) notes.lineStart(base + start, b0, b1);
       if ((firstByte[b0] & secondByte[b1]) != 0) return {start, false};
-      if (stop == '\r' && end + 1 == bytes.size()) return {start, true};  // its line feed may come next
+      const size_t lineEnd = stop == '\r' ? carriageReturnLength(bytes, end) : 1;
+      if (lineEnd == 0) return {start, end + 1 == bytes.size()};  // what follows is yet to be seen
       if (stop == '\n' && !unixLineEnds) return {start, false};  // a lone line feed joins lines
       if (stop == '\0') return {start, false};                    // code 0 is dropped
       lineStart = stop != ',';
-      start = end + (stop == '\r' && byteAt(end + 1) == '\n' ? 2 : 1);
+      start = end + lineEnd;
     }
   }
   return {start, true};

@@ -17,7 +17,7 @@ using Texts = std::vector<std::string>;
 using namespace std::string_literals;
 
 // Buffer sizes that put the buffer's end everywhere, and the real one.
-constexpr size_t kBufferSizes[] = {3, 7, 64, InputFile::kBufferSize};
+constexpr size_t kBufferSizes[] = {3, 7, 9, 64, InputFile::kBufferSize};
 
 Texts linesOf(const std::string& content, size_t bufferSize) {
   auto file = memoryFile(content, "test.sum", bufferSize);
@@ -103,6 +103,7 @@ const std::vector<std::string> kContents = {
     "\na\r\nHistorical\r\n",              // a lone line feed first
     "a\r\nHisto\0rical\r\nc,Dr\0aw\r\n"s,  // code 0 is never delivered
     "a\r\nH\0istorical\r\nc,D\0raw,\0Wi\r\n"s,
+    "Ma: the army,D E\r\0\0\0\0\0\0\0\0\0a: moves,D E\r\0\0\0\0\0\0\0\0\0\0\0\n"s,
     "a\r\n\r\n\r\nHistorical\r\n",
     "x, Win,  Draw ,\"Dr\",\tDraw, D, W\r\n W\r\nWi  \r\nHi,Press: a\r\n",
     "\"Press: a\r\nHistorical\r\n\", Draw\r\n  \"Wi\"\r\n",  // quoted fields run over lines
