@@ -45,6 +45,7 @@ class Reading {
 
   Texts lines(bool skipping, const gamrec::PlainLines* notes) const {
     auto file = open();
+    if (notes) notes->lendLineEnds(*file);
     Texts read;
     while (!file->atEnd()) {
       if (skipping && (!notes || !gamrec::skipKnownPlainLines(*file, *notes)))

@@ -22,6 +22,7 @@ class RosterReader {
       : r_(record), screen_(screen), summary_(summary), before_(before) {}
 
   void read() {
+    if (before_) before_->lendLineEnds(summary_);
     readHeading();
     readField(summary_);  // the item after the heading is not used
     std::string line = nextLine();

@@ -15,8 +15,18 @@ InputFile::InputFile(std::unique_ptr<std::istream> source, std::string name, siz
       name_(std::move(name)),
       buffer_(std::max<size_t>(bufferSize, 1)),
       nextRead_(buffer_.size()) {
+  source_->seekg(0, std::ios::end);
+  const std::streamoff end = source_->tellg();
+  size_ = end > 0 ? static_cast<uint64_t>(end) : 0;
+  source_->seekg(0);
+}
+
+void InputFile::findLineEnds() {
   // A file is read with Unix line ends when no carriage return stands before
-  // its end (its first control-Z, or its last byte).
+  // its end (its first control-Z, or its last byte). The buffer holds nothing
+  // yet, so it serves for the look.
+  source_->clear();
+  source_->seekg(0);
   bool carriageReturn = false;
   while (!carriageReturn) {
     source_->read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
@@ -28,11 +38,9 @@ InputFile::InputFile(std::unique_ptr<std::istream> source, std::string name, siz
     if (end) break;
   }
   unixLineEnds_ = !carriageReturn;
+  lineEndsKnown_ = true;
   source_->clear();
-  source_->seekg(0, std::ios::end);
-  const std::streamoff end = source_->tellg();
-  size_ = end > 0 ? static_cast<uint64_t>(end) : 0;
-  source_->seekg(0);
+  source_->seekg(static_cast<std::streamoff>(readEnd_));
 }
 
 void InputFile::seek(uint64_t offset) {
@@ -49,6 +57,7 @@ void InputFile::seek(uint64_t offset) {
 
 bool InputFile::fillMore() {
   if (ended_ || putBack_ >= 0 || pendingLineFeed_ || pendingBlanks_ > 0) return false;
+  if (!lineEndsKnown_) findLineEnds();  // before any byte is in the buffer
   const size_t kept = len_ - pos_;
   if (kept == buffer_.size()) return false;
   std::memmove(buffer_.data(), buffer_.data() + pos_, kept);
@@ -68,6 +77,7 @@ bool InputFile::fillMore() {
 
 bool InputFile::refill() {
   if (ended_) return false;
+  if (!lineEndsKnown_) findLineEnds();
   source_->read(buffer_.data(), static_cast<std::streamsize>(nextRead_));
   len_ = static_cast<size_t>(source_->gcount());
   pos_ = 0;

@@ -103,11 +103,22 @@ class InputFile {
   }
 
   // Whether the file is read with Unix line ends (it holds no carriage return).
-  bool unixLineEnds() const { return unixLineEnds_; }
+  // Finding out looks through the file, once, before its first byte is read.
+  bool unixLineEnds() {
+    if (!lineEndsKnown_) findLineEnds();
+    return unixLineEnds_;
+  }
+  // Takes the line ends as an earlier reading of the same file found them,
+  // sparing the look through it. Only before the first read.
+  void takeLineEnds(bool unix) {
+    lineEndsKnown_ = true;
+    unixLineEnds_ = unix;
+  }
 
  private:
   bool refill();
   bool atEndAfterBlanks();
+  void findLineEnds();
 
   std::unique_ptr<std::istream> source_;
   std::string name_;
@@ -119,6 +130,7 @@ class InputFile {
   size_t pos_ = 0;
   size_t len_ = 0;
   bool ended_ = false;
+  bool lineEndsKnown_ = false;
   bool unixLineEnds_ = false;
   bool pendingLineFeed_ = false;
   long long pendingBlanks_ = 0;  // blanks looked at by atEnd and not yet delivered

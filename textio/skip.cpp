@@ -69,7 +69,7 @@ size_t plainLinesWithout(std::string_view bytes, bool unixLineEnds, std::string_
 // offsets in the file.
 class LineNotes {
  public:
-  LineNotes(PlainLines* lines, const InputFile& file) : lines_(lines), file_(file) {}
+  LineNotes(PlainLines* lines, InputFile& file) : lines_(lines), file_(file) {}
   // A line begins at `at` with the bytes b0 b1.
   void lineStart(uint64_t at, unsigned char b0, unsigned char b1) {
     lineStart_ = at;
@@ -89,7 +89,7 @@ class LineNotes {
 
  private:
   PlainLines* lines_;
-  const InputFile& file_;
+  InputFile& file_;
   bool open_ = false;
   uint64_t begin_ = 0;
   uint64_t lineStart_ = 0;
@@ -188,8 +188,11 @@ void skipFieldsUnwanted(InputFile& file, const FieldStartSets& firstByte,
   notes.close();
 }
 
-void PlainLines::add(const InputFile& file, uint64_t begin, uint64_t end) {
-  if (stretches_.empty()) fileSize_ = file.size();
+void PlainLines::add(InputFile& file, uint64_t begin, uint64_t end) {
+  if (stretches_.empty()) {
+    fileSize_ = file.size();
+    unixLineEnds_ = file.unixLineEnds();
+  }
   if (stretches_.size() == kMostStretches || file.size() != fileSize_) return;
   if (!stretches_.empty() && begin < stretches_.back().second) return;  // never met in file order
   stretches_.emplace_back(begin, end);
@@ -203,6 +206,10 @@ uint64_t PlainLines::readOnFrom(const InputFile& file, uint64_t offset) const {
   if (after == stretches_.begin()) return offset;
   const auto& stretch = *std::prev(after);
   return offset < stretch.second ? stretch.second : offset;
+}
+
+void PlainLines::lendLineEnds(InputFile& file) const {
+  if (!stretches_.empty() && file.size() == fileSize_) file.takeLineEnds(unixLineEnds_);
 }
 
 bool PlainLines::knowsLinesAfter(const InputFile& file, uint64_t offset) const {

@@ -40,7 +40,10 @@ class PlainLines {
   }
   // Notes that every line from the line start `begin` to the line start `end`
   // of `file` is plain and does not matter.
-  void add(const InputFile& file, uint64_t begin, uint64_t end);
+  void add(InputFile& file, uint64_t begin, uint64_t end);
+  // Tells a later reading of the same file, before it reads anything, the line
+  // ends the notes were taken with, sparing it the look through the file.
+  void lendLineEnds(InputFile& file) const;
   // The line start that a reader at the line start `offset` of `file` can go on
   // from without passing over a line that matters: `offset` itself when
   // nothing is known, or when the file is not the one the notes are of.
@@ -53,6 +56,7 @@ class PlainLines {
   static unsigned key(unsigned char b0, unsigned char b1) { return b0 | (unsigned{b1} << 8); }
   unsigned first_, second_;  // the words' first two bytes
   uint64_t fileSize_ = 0;
+  bool unixLineEnds_ = false;
   std::vector<std::pair<uint64_t, uint64_t>> stretches_;  // in file order
 };
 

@@ -30,6 +30,7 @@ Texts linesOf(const std::string& content, size_t bufferSize) {
 // over, those without either word passed over.
 Texts linesSkipping(const std::string& content, size_t bufferSize, const PlainLines* notes) {
   auto file = memoryFile(content, "test.sum", bufferSize);
+  if (notes) notes->lendLineEnds(*file);
   Texts lines;
   while (!file->atEnd()) {
     if (!notes || !skipKnownPlainLines(*file, *notes))
@@ -83,10 +84,10 @@ bool mattersBeforeTheChart(const std::string& line) {
 }
 
 // A press archive of plain lines, `count` of them.
-std::string archive(int count) {
+std::string archive(int count, const std::string& lineEnd = "\r\n") {
   std::string t;
   for (int i = 0; i < count; ++i)
-    t += "Haradrim: the army moves Pre Hi north, Wr Dw " + std::to_string(i) + "\r\n";
+    t += "Haradrim: the army moves Pre Hi north, Wr Dw " + std::to_string(i) + lineEnd;
   return t;
 }
 
@@ -156,10 +157,20 @@ TEST(PlainLines, LetALaterReadingJumpOverLinesThatDoNotMatter) {
   PlainLines notes("Historical", "Press:");
   fieldsSkipping(content, InputFile::kBufferSize, &notes);
   EXPECT_LE(linesSkipping(content, InputFile::kBufferSize, &notes).size(), 3u);
+  // The line ends found once serve the later reading of the same file.
+  const std::string unix = "x\nWin\n" + archive(20, "\n") + "Historical\n";
+  PlainLines unixNotes("Historical", "Press:");
+  fieldsSkipping(unix, InputFile::kBufferSize, &unixNotes);
+  auto later = memoryFile(unix);
+  unixNotes.lendLineEnds(*later);
+  EXPECT_TRUE(later->unixLineEnds());
+  auto other = memoryFile(unix + "\r\n");  // another file: it finds its own
+  unixNotes.lendLineEnds(*other);
+  EXPECT_FALSE(other->unixLineEnds());
   // Notes of one file say nothing of another.
-  const std::string other = "x\r\n" + archive(10) + "  Press: q\r\n" + archive(4990) + "Historical\r\n";
-  EXPECT_TRUE(keepsWhatMatters(linesOf(other, InputFile::kBufferSize),
-                               linesSkipping(other, InputFile::kBufferSize, &notes),
+  const std::string another = "x\r\n" + archive(10) + "  Press: q\r\n" + archive(4990) + "Historical\r\n";
+  EXPECT_TRUE(keepsWhatMatters(linesOf(another, InputFile::kBufferSize),
+                               linesSkipping(another, InputFile::kBufferSize, &notes),
                                mattersBeforeTheChart));
 }
 
