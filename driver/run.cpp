@@ -42,6 +42,7 @@ void runPhases(Platform& io, GameRecord& record) {
       gameNameFrom(io.tail.empty() ? askField(screen, io.console, "Game :") : io.tail);
   const std::string summaryName = record.gameName + ".sum";
   std::unique_ptr<InputFile> summary = openSummary(io.files, summaryName);
+  const std::string firstStamp = io.files.stamp(summaryName);
   setStartValues(record);
 
   // First pass: header facts, variant, dates and result. On its way it notes the
@@ -63,7 +64,9 @@ void runPhases(Platform& io, GameRecord& record) {
   askDrawQuestions(record, screen, io.console);
 
   // Second pass: roster, centre chart and outcomes.
-  readRoster(record, screen, *summary, &plainLines);
+  // The notes hold only for the file as the first pass read it.
+  const bool unchanged = !firstStamp.empty() && io.files.stamp(summaryName) == firstStamp;
+  readRoster(record, screen, *summary, unchanged ? &plainLines : nullptr);
   readCentreChart(record, screen, *summary);
   buildResultSentence(record);
 

@@ -306,6 +306,40 @@ TEST(Run, JudgeAskedWhenTheSummaryNamesNone) {
   EXPECT_EQ(files.files["demo1.gam"], replaced(demoRecordFile(), "USTR      XX", "CAMA      XX"));
 }
 
+// A folder whose summary the keeper edits while the first pass reads it: the
+// second opening finds the edited text.
+class EditedBetweenThePasses : public MemoryFiles {
+ public:
+  EditedBetweenThePasses(std::string name, std::string edited)
+      : name_(std::move(name)), edited_(std::move(edited)) {}
+  std::unique_ptr<InputFile> open(const std::string& name) override {
+    if (name == name_ && ++opened_ == 2) files[name_] = edited_;
+    return MemoryFiles::open(name);
+  }
+
+ private:
+  std::string name_, edited_;
+  int opened_ = 0;
+};
+
+TEST(Run, ASummaryChangedBetweenThePassesIsReadAfresh) {
+  // A press archive that the first pass notes as lines the second can jump.
+  std::string archive;
+  for (int i = 0; i < 40; ++i) archive += "Austria: the army moves " + std::to_string(i) + "\n";
+  const std::string summary = replaced(kDemoSummary, "\nHistorical", archive + "\nHistorical");
+  // The keeper turns a line in the middle of the archive into a press line, of
+  // the same length: only the file's stamp tells the change.
+  const std::string edited =
+      replaced(summary, "Austria: the army moves 20\n", "  Press: Grey. The army 20\n");
+  EditedBetweenThePasses files("DEMO1.sum", edited);
+  files.files["DEMO1.sum"] = summary;
+  files.files["variant.h"] = kVariants;
+  files.files["judge.h"] = kJudges;
+  const Ran ran = runTool(files, "DEMO1");
+  EXPECT_EQ(ran.status, ExitStatus::kWritten) << ran.screen;
+  EXPECT_NE(ran.screen.find("\nPress: Grey. The army 20\n"), std::string::npos) << ran.screen;
+}
+
 TEST(Run, SummaryWithNothingRecognisableKeepsTheStartValues) {
   // The first pass completes; the run ends in the second, which finds no heading.
   MemoryFiles files = demoFolder("x.sum", "nothing to see here\nat all\n");

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <system_error>
 
@@ -38,6 +39,18 @@ std::optional<std::string> DiskFiles::lookup(const std::string& name) {
     if (it->is_regular_file(typeError)) names.push_back(it->path().filename().string());
   }
   return matchName(name, names);
+}
+
+std::string DiskFiles::stamp(const std::string& name) {
+  std::optional<std::string> found = lookup(name);
+  if (!found) return "";
+  std::error_code error;
+  const fs::path path = fs::path(folder_) / *found;
+  const auto size = fs::file_size(path, error);
+  if (error) return "";
+  const auto written = fs::last_write_time(path, error);
+  if (error) return "";
+  return std::to_string(size) + ":" + std::to_string(written.time_since_epoch().count());
 }
 
 std::unique_ptr<InputFile> DiskFiles::open(const std::string& name) {
@@ -73,6 +86,13 @@ std::optional<std::string> MemoryFiles::lookup(const std::string& name) {
   std::vector<std::string> names;
   for (const auto& entry : files) names.push_back(entry.first);
   return matchName(name, names);
+}
+
+std::string MemoryFiles::stamp(const std::string& name) {
+  std::optional<std::string> found = lookup(name);
+  if (!found) return "";
+  const std::string& content = files[*found];
+  return std::to_string(content.size()) + ":" + std::to_string(std::hash<std::string>{}(content));
 }
 
 std::unique_ptr<InputFile> MemoryFiles::open(const std::string& name) {

@@ -22,6 +22,10 @@ class FileSystem {
   // Opens the file that `name` finds; nullptr when there is none. A file that
   // exists but cannot be read ends the run with a message.
   virtual std::unique_ptr<InputFile> open(const std::string& name) = 0;
+  // What tells one state of the file `name` finds from another, "" when that
+  // cannot be told: a file that shows the same stamp twice did not change in
+  // between.
+  virtual std::string stamp(const std::string& name) = 0;
   // Replaces (or creates) the file `diskName` with `content` as one step: a
   // failure leaves any earlier file of that name as it was and ends the run with
   // "Cannot write <diskName>: <reason>".
@@ -38,6 +42,7 @@ class DiskFiles : public FileSystem {
   explicit DiskFiles(std::string folder = ".") : folder_(std::move(folder)) {}
   std::optional<std::string> lookup(const std::string& name) override;
   std::unique_ptr<InputFile> open(const std::string& name) override;
+  std::string stamp(const std::string& name) override;
   void replace(const std::string& diskName, std::string_view content) override;
 
  private:
@@ -51,6 +56,7 @@ class MemoryFiles : public FileSystem {
   size_t bufferSize = InputFile::kBufferSize;  // of the files opened
   std::optional<std::string> lookup(const std::string& name) override;
   std::unique_ptr<InputFile> open(const std::string& name) override;
+  std::string stamp(const std::string& name) override;
   void replace(const std::string& diskName, std::string_view content) override;
 };
 

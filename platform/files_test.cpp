@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -125,6 +126,33 @@ TEST(DiskFiles, ExactNameWinsOnDisk) {
   EXPECT_EQ(files.lookup("Demo1.sum"), "Demo1.sum");
   EXPECT_EQ(files.lookup("DEMO1.sum"), "DEMO1.SUM");  // no exact match: byte order
   EXPECT_EQ(bytesOf(*files.open("demo1.sum")), "lower");
+}
+
+// A stamp stays while the file stays, and changes with its size or its time of
+// writing; a missing file has none.
+TEST(DiskFiles, StampTellsAChangedFile) {
+  TempFolder folder;
+  folder.write("demo1.sum", "abc");
+  DiskFiles files(folder.path().string());
+  const std::string first = files.stamp("DEMO1.sum");
+  EXPECT_NE(first, "");
+  EXPECT_EQ(files.stamp("demo1.sum"), first);
+  const fs::path path = folder.path() / "demo1.sum";
+  fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(1));
+  EXPECT_NE(files.stamp("demo1.sum"), first);
+  const std::string touched = files.stamp("demo1.sum");
+  folder.write("demo1.sum", "abcd");
+  fs::last_write_time(path, fs::last_write_time(path) - std::chrono::seconds(1));
+  EXPECT_NE(files.stamp("demo1.sum"), touched);
+  EXPECT_EQ(files.stamp("demo2.sum"), "");
+
+  MemoryFiles memory;
+  memory.files["a.sum"] = "abc";
+  const std::string kept = memory.stamp("A.SUM");
+  EXPECT_EQ(memory.stamp("a.sum"), kept);
+  memory.files["a.sum"] = "abd";
+  EXPECT_NE(memory.stamp("a.sum"), kept);
+  EXPECT_EQ(memory.stamp("b.sum"), "");
 }
 
 TEST(DiskFiles, ReplaceWritesTheBytesAndLeavesNoTemporaryFile) {
