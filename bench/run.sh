@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Times gamrec's whole run (both passes, review and record) on a generated
 # summary against `wc -l` reading the same file once, and reports the peak
-# memory. Usage: bench/run.sh [MEGABYTES] (default 100).
+# memory. Usage: bench/run.sh [MEGABYTES] [--unix] (default 100, with the CR LF
+# line ends of mail; --unix writes bare line feeds).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 megabytes=${1:-100}
+lineEnds=${2:-}
 cmake -S "$root" -B "$root/build" >/dev/null
 cmake --build "$root/build" -j"$(nproc)" --target gamrec >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-python3 "$root/bench/make_summary.py" "$work/bench.sum" "$megabytes"
+python3 "$root/bench/make_summary.py" "$work/bench.sum" "$megabytes" $lineEnds
 printf 'ts030A,0,Necromancer\r\nzz999Z,0,end\r\n' > "$work/variant.h"
 printf 'USEF,Golf judge\r\nZZZZ,end\r\n' > "$work/judge.h"
 

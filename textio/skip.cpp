@@ -63,8 +63,6 @@ size_t plainLinesWithout(std::string_view bytes, bool unixLineEnds, std::string_
   return n;
 }
 
-// The length of the start of `bytes`, which begin a field, that holds whole
-// plain fields that are not wanted, each ending as the field reader ends it.
 // Notes, for a PlainLines, the lines that unwantedFields passes over, by their
 // offsets in the file.
 class LineNotes {
@@ -101,8 +99,10 @@ struct FieldScan {
   bool outOfBytes;
 };
 
-// `bytes` stand at `base` in the file; `lineStart` says whether a line begins
-// with them, and then whether one begins where the scan stopped.
+// How much of the start of `bytes`, which begin a field, holds whole plain
+// fields that are not wanted, each ending as the field reader ends it. `bytes`
+// stand at `base` in the file; `lineStart` says whether a line begins with
+// them, and then whether one begins where the scan stopped.
 FieldScan unwantedFields(std::string_view bytes, uint64_t base, bool unixLineEnds,
                          const FieldStartSets& firstByte, const FieldStartSets& secondByte,
                          LineNotes& notes, bool& lineStart) {
