@@ -15,9 +15,9 @@ python3 "$root/bench/make_summary.py" "$work/bench.sum" "$megabytes" $lineEnds
 printf 'ts030A,0,Necromancer\r\nzz999Z,0,end\r\n' > "$work/variant.h"
 printf 'USEF,Golf judge\r\nZZZZ,end\r\n' > "$work/judge.h"
 
-best() {  # best wall time of five runs of the command, in seconds
+best() {  # best wall time of nine runs of the command, in seconds
   local best=999 start end
-  for _ in 1 2 3 4 5; do
+  for _ in 1 2 3 4 5 6 7 8 9; do
     start=$(date +%s.%N)
     "$@" > /dev/null 2>&1 < /dev/null || true
     end=$(date +%s.%N)

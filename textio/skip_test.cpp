@@ -78,6 +78,8 @@ Texts fieldsSkipping(const std::string& content, size_t bufferSize, PlainLines* 
 bool holdsEither(const std::string& line) {
   return line.find("Historical") != std::string::npos || line.find("Press:") != std::string::npos;
 }
+PlainLines linesBeforeChart() { return PlainLines("Historical", "Press:"); }
+
 // What the way to the chart looks for.
 bool mattersBeforeTheChart(const std::string& line) {
   return startsWith(line, "Historical") || startsWith(trimLeft(line), "Press:");
@@ -114,14 +116,19 @@ const std::vector<std::string> kContents = {
     archive(40) + "\"quoted\r\nHistorical\r\n\"\r\n" + archive(3) + "\tPress: t\r\n",
 };
 
+// Runs `check` on every content, read through every buffer size.
+template <typename Check>
+void forEveryCase(Check check) {
+  for (size_t size : kBufferSizes)
+    for (const std::string& content : kContents)
+      EXPECT_TRUE(check(content, size)) << size << ": " << content.substr(0, 60);
+}
+
 TEST(LineSkipper, PassesOverOnlyLinesWithoutTheWords) {
-  for (size_t size : kBufferSizes) {
-    for (const std::string& content : kContents) {
-      EXPECT_TRUE(keepsWhatMatters(linesOf(content, size), linesSkipping(content, size, nullptr),
-                                   holdsEither))
-          << size << ": " << content.substr(0, 60);
-    }
-  }
+  forEveryCase([](const std::string& content, size_t size) {
+    return keepsWhatMatters(linesOf(content, size), linesSkipping(content, size, nullptr),
+                            holdsEither);
+  });
   // Plain lines are passed over in bulk: only a line that runs past the end of
   // the buffer is read on the way.
   EXPECT_LE(linesSkipping(archive(1600) + "Historical\r\n", InputFile::kBufferSize, nullptr).size(),
@@ -129,13 +136,10 @@ TEST(LineSkipper, PassesOverOnlyLinesWithoutTheWords) {
 }
 
 TEST(FieldSkipper, PassesOverOnlyFieldsNotWanted) {
-  for (size_t size : kBufferSizes) {
-    for (const std::string& content : kContents) {
-      EXPECT_TRUE(keepsWhatMatters(fieldsOf(content, size), fieldsSkipping(content, size, nullptr),
-                                   wanted))
-          << size << ": " << content.substr(0, 60);
-    }
-  }
+  forEveryCase([](const std::string& content, size_t size) {
+    return keepsWhatMatters(fieldsOf(content, size), fieldsSkipping(content, size, nullptr),
+                            wanted);
+  });
   // Fields not wanted are passed over in bulk, across the buffer's ends too.
   EXPECT_EQ(fieldsSkipping("x\r\n" + archive(5000) + "Wind\r\n", InputFile::kBufferSize, nullptr),
             (Texts{"x", "Wind"}));
@@ -143,23 +147,20 @@ TEST(FieldSkipper, PassesOverOnlyFieldsNotWanted) {
 }
 
 TEST(PlainLines, LetALaterReadingJumpOverLinesThatDoNotMatter) {
-  for (size_t size : kBufferSizes) {
-    for (const std::string& content : kContents) {
-      PlainLines notes = PlainLines("Historical", "Press:");
-      fieldsSkipping(content, size, &notes);
-      EXPECT_TRUE(keepsWhatMatters(linesOf(content, size), linesSkipping(content, size, &notes),
-                                   mattersBeforeTheChart))
-          << size << ": " << content.substr(0, 60);
-    }
-  }
+  forEveryCase([](const std::string& content, size_t size) {
+    PlainLines notes = linesBeforeChart();
+    fieldsSkipping(content, size, &notes);
+    return keepsWhatMatters(linesOf(content, size), linesSkipping(content, size, &notes),
+                            mattersBeforeTheChart);
+  });
   // A long archive is jumped over whole.
   const std::string content = "x\r\n" + archive(5000) + "Historical\r\n";
-  PlainLines notes("Historical", "Press:");
+  PlainLines notes = linesBeforeChart();
   fieldsSkipping(content, InputFile::kBufferSize, &notes);
   EXPECT_LE(linesSkipping(content, InputFile::kBufferSize, &notes).size(), 3u);
   // The line ends found once serve the later reading of the same file.
   const std::string unix = "x\nWin\n" + archive(20, "\n") + "Historical\n";
-  PlainLines unixNotes("Historical", "Press:");
+  PlainLines unixNotes = linesBeforeChart();
   fieldsSkipping(unix, InputFile::kBufferSize, &unixNotes);
   auto later = memoryFile(unix);
   unixNotes.lendLineEnds(*later);
