@@ -87,7 +87,8 @@ void checkSkipping(const Reading& reading) {
   if (!gamrec::keepsWhatMatters(allLines, reading.lines(true, nullptr), holdsEither))
     __builtin_trap();
   gamrec::PlainLines notes(kFirst, kSecond);
-  if (!gamrec::keepsWhatMatters(reading.fields(false, nullptr), reading.fields(true, &notes), wanted))
+  if (!gamrec::keepsWhatMatters(reading.fields(false, nullptr), reading.fields(true, &notes),
+                                wanted))
     __builtin_trap();
   if (!gamrec::keepsWhatMatters(allLines, reading.lines(true, &notes), beginsWithEither))
     __builtin_trap();

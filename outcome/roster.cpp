@@ -190,7 +190,8 @@ class RosterReader {
         skipLinesWithout(summary_, "Historical", "Press:");
       const std::string_view line = readLineView(summary_, storage);
       if (startsWith(line, "Historical")) break;
-      const std::string_view stripped = line.substr(std::min(line.size(), line.find_first_not_of(' ')));
+      const std::string_view stripped =
+          line.substr(std::min(line.size(), line.find_first_not_of(' ')));
       if (startsWith(stripped, "Press:")) {
         r_.pressLine = std::string(stripped);
         screen_.line({r_.pressLine});
@@ -226,8 +227,7 @@ RosterColumns splitRosterLine(std::string_view line) {
   return columns;
 }
 
-void readRoster(GameRecord& record, Screen& screen, InputFile& summary,
-                const PlainLines* before) {
+void readRoster(GameRecord& record, Screen& screen, InputFile& summary, const PlainLines* before) {
   RosterReader(record, screen, summary, before).read();
 }
 

@@ -393,7 +393,10 @@ TEST(InputFile, FillMoreKeepsWhatIsInHand) {
   EXPECT_EQ(bytesOf(*file), "j");
 
   // A control-Z met on the way still ends the file.
-  auto stopped = memoryFile("ab\x1a" "cd", "test.sum", 2);
+  auto stopped = memoryFile(
+      "ab\x1a"
+      "cd",
+      "test.sum", 2);
   EXPECT_EQ(stopped->buffered(), "ab");
   stopped->skip(1);
   EXPECT_FALSE(stopped->fillMore());

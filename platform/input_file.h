@@ -7,8 +7,8 @@
 //   delivered as if each line feed were a carriage return and a line feed.
 #pragma once
 
-#include <istream>
 #include <cstdint>
+#include <istream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,14 +69,14 @@ class InputFile {
     return std::string_view(buffer_.data() + pos_, len_ - pos_);
   }
   // Moves past the first n bytes of buffered(). The bytes stay where they are
-  // until the buffer is refilled, which only a later get(), buffered() or
-  // atEnd() does.
+  // until the buffer is refilled or moved, which only a later get(),
+  // buffered(), atEnd() or fillMore() does.
   void skip(size_t n) { pos_ += n; }
 
   // Keeps the bytes of buffered() and reads more after them, for a reader whose
-  // scan ran to the end of the buffer. False, changing nothing, when nothing
-  // more can be had that way: at the end of the file, with a full buffer, or
-  // while a put-back or converted byte waits.
+  // scan ran to the end of the buffer. False when nothing more can be had that
+  // way: at the end of the file, with a full buffer, or while a put-back or
+  // converted byte waits; buffered() then holds what it held.
   bool fillMore();
 
   // Where in the file the first byte of buffered() stands; empty while a

@@ -30,45 +30,47 @@ struct FieldTest {
 
 // The tests every field goes through, in this order. A value set by one test is
 // seen by the tests after it on the same field.
+// clang-format off
 constexpr std::array kFieldTests{
-    FieldTest{senderTest, "From |From:"},             // 1  judge from the mail address
-    FieldTest{judgeLineTest, "Judge:"},               // 2
-    FieldTest{summaryHeadingTest, "Summary of game"},  // 3  the judge's name of the game
-    FieldTest{fullNameTest, "Fullname:"},             // 4
-    FieldTest{irregularTest, "Irregular:"},           // 5
-    FieldTest{irregularFlagsTest, ""},                // 6  letters of the irregularity text become flags
-    FieldTest{headingEpNumberTest, "Summary of game"},  // 7  EP number inside the heading
-    FieldTest{epHashTest, "EP#"},                     // 8
-    FieldTest{epColonTest, "EP:"},                    // 9
-    FieldTest{aolTest, "AOL"},                        // 10
-    FieldTest{afterVariantTest, ""},                  // 11 the field after a recognised "Variant:" field
-    FieldTest{variantTest, "Variant:"},               // 12
-    FieldTest{gunboatTest, ""},                       // 13 "Gunboat" right after the variant
-    FieldTest{tournamentTest, "Tournament"},          // 14 after the variant
-    FieldTest{flagsTest, "Flags:"},                   // 15
-    FieldTest{pressTest, "Press:"},                   // 16
-    FieldTest{noPartialTest, "No Partial"},           // 17
-    FieldTest{fakePartialTest, "Partial"},            // 18 fake partial press
-    FieldTest{startedTest, "Started:"},               // 19
-    FieldTest{startTest, "Start:"},                   // 20
-    FieldTest{endedTest, "Ended:"},                   // 21
-    FieldTest{endTest, "End:"},                       // 22
-    FieldTest{gameStartedTest, "GAME STARTED:", true},  // 23 (trims the field)
-    FieldTest{gameWonTest, "GAME WON:", true},        // 24 (trims the field)
-    FieldTest{drawDeclaredTest, "DRAW DECLARED:", true},  // 25 (trims the field)
-    FieldTest{gameTerminatedTest, "GAME TERMINATED:", true},  // 26 (trims the field)
-    FieldTest{drawOrWinTest, "Draw:|Win:"},           // 27
-    FieldTest{wonByTest, "The game was won by "},     // 28
-    FieldTest{concessionTest, "Game '|The game was "},  // 29 concession sentences
-    FieldTest{drawSentenceTest, "Game '|The game was "},  // 30 draw sentences (may read further fields)
-    FieldTest{winningCentresTest, "Winning Cent"},    // 31
-    FieldTest{shortNumberTest, "BNC:|MNC:|MN:|BN:"},  // 32
-    FieldTest{millerTest, "Miller"},                  // 33
-    FieldTest{boardmanTest, "Boardman"},              // 34
-    FieldTest{accessTest, "Access:"},                 // 35
-    FieldTest{levelTest, "Level:"},                   // 36
-    FieldTest{pointsTest, "Points:"},                 // 37
+    FieldTest{senderTest, "From |From:"},                // 1  judge from the mail address
+    FieldTest{judgeLineTest, "Judge:"},                  // 2
+    FieldTest{summaryHeadingTest, "Summary of game"},    // 3  the judge's name of the game
+    FieldTest{fullNameTest, "Fullname:"},                // 4
+    FieldTest{irregularTest, "Irregular:"},              // 5
+    FieldTest{irregularFlagsTest, ""},                   // 6  the irregularity letters become flags
+    FieldTest{headingEpNumberTest, "Summary of game"},   // 7  EP number inside the heading
+    FieldTest{epHashTest, "EP#"},                        // 8
+    FieldTest{epColonTest, "EP:"},                       // 9
+    FieldTest{aolTest, "AOL"},                           // 10
+    FieldTest{afterVariantTest, ""},                     // 11 the field after a known "Variant:"
+    FieldTest{variantTest, "Variant:"},                  // 12
+    FieldTest{gunboatTest, ""},                          // 13 "Gunboat" right after the variant
+    FieldTest{tournamentTest, "Tournament"},             // 14 after the variant
+    FieldTest{flagsTest, "Flags:"},                      // 15
+    FieldTest{pressTest, "Press:"},                      // 16
+    FieldTest{noPartialTest, "No Partial"},              // 17
+    FieldTest{fakePartialTest, "Partial"},               // 18 fake partial press
+    FieldTest{startedTest, "Started:"},                  // 19
+    FieldTest{startTest, "Start:"},                      // 20
+    FieldTest{endedTest, "Ended:"},                      // 21
+    FieldTest{endTest, "End:"},                          // 22
+    FieldTest{gameStartedTest, "GAME STARTED:", true},   // 23 trims the field
+    FieldTest{gameWonTest, "GAME WON:", true},           // 24 trims the field
+    FieldTest{drawDeclaredTest, "DRAW DECLARED:", true}, // 25 trims the field
+    FieldTest{gameTerminatedTest, "GAME TERMINATED:", true}, // 26 trims the field
+    FieldTest{drawOrWinTest, "Draw:|Win:"},              // 27
+    FieldTest{wonByTest, "The game was won by "},        // 28
+    FieldTest{concessionTest, "Game '|The game was "},   // 29 concession sentences
+    FieldTest{drawSentenceTest, "Game '|The game was "}, // 30 draw sentences (read on)
+    FieldTest{winningCentresTest, "Winning Cent"},       // 31
+    FieldTest{shortNumberTest, "BNC:|MNC:|MN:|BN:"},     // 32
+    FieldTest{millerTest, "Miller"},                     // 33
+    FieldTest{boardmanTest, "Boardman"},                 // 34
+    FieldTest{accessTest, "Access:"},                    // 35
+    FieldTest{levelTest, "Level:"},                      // 36
+    FieldTest{pointsTest, "Points:"},                    // 37
 };
+// clang-format on
 static_assert(kFieldTests.size() == 37);
 static_assert(kFieldTests.size() <= 64, "one bit per test");
 

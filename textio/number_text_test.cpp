@@ -40,8 +40,8 @@ TEST(NumberText, FixedAndExponentBoundaries) {
     float x;
     const char* text;
   } cases[] = {
-      {1000000, " 1000000"},            // n + e = 7
-      {9999999, " 9999999"},            // the largest whole number of seven digits
+      {1000000, " 1000000"},  // n + e = 7
+      {9999999, " 9999999"},  // the largest whole number of seven digits
       {-9999999, "-9999999"},
       {12345670, " 1.234567E+07"},      // n + e = 8
       {99999992, " 9.999999E+07"},      // 8th digit dropped, no carry

@@ -51,8 +51,8 @@ size_t plainLinesWithout(std::string_view bytes, bool unixLineEnds, std::string_
   // Four vectors at a time: most stretches of 64 bytes hold nothing to look at.
   constexpr size_t kStep = 4 * Bytes::size();
   for (n = 1; n + kStep + 1 <= bytes.size(); n += kStep) {
-    const auto maybe = maybeAt(n) || maybeAt(n + Bytes::size()) ||
-                       maybeAt(n + 2 * Bytes::size()) || maybeAt(n + 3 * Bytes::size());
+    const auto maybe = maybeAt(n) || maybeAt(n + Bytes::size()) || maybeAt(n + 2 * Bytes::size()) ||
+                       maybeAt(n + 3 * Bytes::size());
     if (!stdx::any_of(maybe)) continue;
     for (size_t k = n; k < n + kStep; ++k)
       if (stopsPlainLines(bytes, k, unixLineEnds, first, second)) return k;
@@ -152,7 +152,7 @@ FieldScan unwantedFields(std::string_view bytes, uint64_t base, bool unixLineEnd
       if ((firstByte[b0] & secondByte[b1]) != 0) return {start, false};
       const size_t lineEnd = stop == '\r' ? carriageReturnLength(bytes, end) : 1;
       if (lineEnd == 0) return {start, end + 1 == bytes.size()};  // what follows is yet to be seen
-      if (stop == '\n' && !unixLineEnds) return {start, false};  // a lone line feed joins lines
+      if (stop == '\n' && !unixLineEnds) return {start, false};   // a lone line feed joins lines
       if (stop == '\0') return {start, false};                    // code 0 is dropped
       lineStart = stop != ',';
       start = end + lineEnd;
@@ -201,8 +201,9 @@ void PlainLines::add(InputFile& file, uint64_t begin, uint64_t end) {
 uint64_t PlainLines::readOnFrom(const InputFile& file, uint64_t offset) const {
   if (stretches_.empty() || file.size() != fileSize_) return offset;
   // The last stretch that begins at or before the offset.
-  auto after = std::upper_bound(stretches_.begin(), stretches_.end(), offset,
-                                [](uint64_t at, const auto& stretch) { return at < stretch.first; });
+  auto after =
+      std::upper_bound(stretches_.begin(), stretches_.end(), offset,
+                       [](uint64_t at, const auto& stretch) { return at < stretch.first; });
   if (after == stretches_.begin()) return offset;
   const auto& stretch = *std::prev(after);
   return offset < stretch.second ? stretch.second : offset;

@@ -31,7 +31,8 @@ class PlainLines {
  public:
   PlainLines(std::string_view first, std::string_view second)
       : first_(key(static_cast<unsigned char>(first[0]), static_cast<unsigned char>(first[1]))),
-        second_(key(static_cast<unsigned char>(second[0]), static_cast<unsigned char>(second[1]))) {}
+        second_(key(static_cast<unsigned char>(second[0]), static_cast<unsigned char>(second[1]))) {
+  }
 
   // Whether a line that begins with the bytes b0 b1 may matter.
   bool mayMatter(unsigned char b0, unsigned char b1) const {

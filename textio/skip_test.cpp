@@ -99,11 +99,11 @@ const std::string kFiller(200, 'f');
 const std::vector<std::string> kContents = {
     "a\r\nb\r\nHistorical\r\nc\r\n",
     "a\r\n  Press: White\r\nx Press: y\r\nHistorical City\r\n",
-    "a\rb\rHistorical\rc\r",              // carriage returns alone
-    "a\nb\nHistorical\nc\nWin: x\n",      // Unix line ends
-    "a\r\nb\nHistorical\r\nc\r\n",        // a lone line feed joins two lines
-    "a\r\nb\n\rHistorical\r\nc\r\n",      // and keeps the carriage return after it
-    "\na\r\nHistorical\r\n",              // a lone line feed first
+    "a\rb\rHistorical\rc\r",               // carriage returns alone
+    "a\nb\nHistorical\nc\nWin: x\n",       // Unix line ends
+    "a\r\nb\nHistorical\r\nc\r\n",         // a lone line feed joins two lines
+    "a\r\nb\n\rHistorical\r\nc\r\n",       // and keeps the carriage return after it
+    "\na\r\nHistorical\r\n",               // a lone line feed first
     "a\r\nHisto\0rical\r\nc,Dr\0aw\r\n"s,  // code 0 is never delivered
     "a\r\nH\0istorical\r\nc,D\0raw,\0Wi\r\n"s,
     "Ma: the army,D E\r\0\0\0\0\0\0\0\0\0a: moves,D E\r\0\0\0\0\0\0\0\0\0\0\0\n"s,
@@ -169,7 +169,8 @@ TEST(PlainLines, LetALaterReadingJumpOverLinesThatDoNotMatter) {
   unixNotes.lendLineEnds(*other);
   EXPECT_FALSE(other->unixLineEnds());
   // Notes of one file say nothing of another.
-  const std::string another = "x\r\n" + archive(10) + "  Press: q\r\n" + archive(4990) + "Historical\r\n";
+  const std::string another =
+      "x\r\n" + archive(10) + "  Press: q\r\n" + archive(4990) + "Historical\r\n";
   EXPECT_TRUE(keepsWhatMatters(linesOf(another, InputFile::kBufferSize),
                                linesSkipping(another, InputFile::kBufferSize, &notes),
                                mattersBeforeTheChart));
