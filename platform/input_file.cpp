@@ -63,33 +63,30 @@ bool InputFile::fillMore() {
   std::memmove(buffer_.data(), buffer_.data() + pos_, kept);
   bufferStart_ += pos_;
   pos_ = 0;
-  source_->read(buffer_.data() + kept, static_cast<std::streamsize>(buffer_.size() - kept));
+  readInto(kept, buffer_.size() - kept);
+  return len_ > kept;
+}
+
+void InputFile::readInto(size_t at, size_t count) {
+  source_->read(buffer_.data() + at, static_cast<std::streamsize>(count));
   const size_t n = static_cast<size_t>(source_->gcount());
   readEnd_ += n;
-  len_ = kept + n;
-  if (const void* stop = std::memchr(buffer_.data() + kept, 26, n)) {
+  len_ = at + n;
+  // A control-Z ends the file: the buffer ends before it and nothing more is read.
+  if (const void* stop = std::memchr(buffer_.data() + at, 26, n)) {
     len_ = static_cast<size_t>(static_cast<const char*>(stop) - buffer_.data());
     ended_ = true;
   }
   if (n == 0) ended_ = true;
-  return len_ > kept;
 }
 
 bool InputFile::refill() {
   if (ended_) return false;
   if (!lineEndsKnown_) findLineEnds();
-  source_->read(buffer_.data(), static_cast<std::streamsize>(nextRead_));
-  len_ = static_cast<size_t>(source_->gcount());
   pos_ = 0;
   bufferStart_ = readEnd_;
-  readEnd_ += len_;
+  readInto(0, nextRead_);
   nextRead_ = std::min(2 * nextRead_, buffer_.size());
-  // A control-Z ends the file: the buffer ends before it and nothing more is read.
-  if (const void* stop = std::memchr(buffer_.data(), 26, len_)) {
-    len_ = static_cast<size_t>(static_cast<const char*>(stop) - buffer_.data());
-    ended_ = true;
-  }
-  if (len_ == 0) ended_ = true;
   return len_ > 0;
 }
 

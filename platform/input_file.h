@@ -117,6 +117,8 @@ class InputFile {
 
  private:
   bool refill();
+  // Reads up to `count` bytes into the buffer at `at`, which ends after them.
+  void readInto(size_t at, size_t count);
   bool atEndAfterBlanks();
   void findLineEnds();
 

@@ -109,13 +109,25 @@ inline uint64_t fieldEndBits(const char* bytes, size_t count) {
   return bitsWhere(bytes, count, vectorTest, byteTest);
 }
 
-// How many bytes the carriage return at `at` ends a line with, as the readers
-// see it: 2 with the line feed after it, 1 alone; 0 when the bytes do not show
-// which (they end there, or a byte of code 0 follows, which is never
-// delivered and may hide a line feed after it).
-inline size_t carriageReturnLength(std::string_view bytes, size_t at) {
-  if (at + 1 >= bytes.size() || bytes[at + 1] == '\0') return 0;
-  return bytes[at + 1] == '\n' ? 2 : 1;
+// How many bytes the stop byte at `at` (a comma, a carriage return, a line
+// feed or code 0) ends a field or line with, as the readers see it: 1 for a
+// comma, and for a line feed where it ends lines (Unix line ends); 2 for a
+// carriage return with its line feed, 1 for one alone. 0 when the bytes alone
+// do not say: a lone line feed or code 0, which the byte-by-byte reader reads
+// its own way, and a carriage return whose next byte is not seen (they end
+// there) or is code 0, which is never delivered and may hide a line feed.
+inline size_t stopLength(std::string_view bytes, size_t at, bool unixLineEnds) {
+  switch (bytes[at]) {
+    case ',':
+      return 1;
+    case '\n':
+      return unixLineEnds ? 1 : 0;
+    case '\r':
+      if (at + 1 >= bytes.size() || bytes[at + 1] == '\0') return 0;
+      return bytes[at + 1] == '\n' ? 2 : 1;
+    default:
+      return 0;
+  }
 }
 
 }  // namespace gamrec

@@ -101,20 +101,11 @@ bool plainFieldInBuffer(InputFile& file, std::string_view& field) {
   if (start == bytes.size() || bytes[start] == '"') return false;
   const size_t end = start + runLength<',', '\r', '\n', '\0'>(bytes.substr(start));
   if (end == bytes.size()) return false;
-  size_t consumed;
-  const char stop = bytes[end];
-  if (stop == ',') {
-    consumed = end + 1;
-  } else if (stop == '\n' && file.unixLineEnds()) {
-    consumed = end + 1;  // read as a carriage return and its line feed
-  } else if (stop == '\r' && carriageReturnLength(bytes, end) != 0) {
-    consumed = end + carriageReturnLength(bytes, end);
-  } else {
-    return false;
-  }
+  const size_t stop = stopLength(bytes, end, file.unixLineEnds());
+  if (stop == 0) return false;
   // The bytes stay in the buffer until the next read.
   field = cleanedPart(bytes.substr(start, end - start));
-  file.skip(consumed);
+  file.skip(end + stop);
   return true;
 }
 
@@ -124,16 +115,10 @@ bool lineInBuffer(InputFile& file, std::string_view& line) {
   if (bytes.empty()) return false;
   const size_t end = runLength<'\r', '\n', '\0'>(bytes);
   if (end == bytes.size()) return false;
-  size_t consumed;
-  if (bytes[end] == '\n' && file.unixLineEnds()) {
-    consumed = end + 1;
-  } else if (bytes[end] == '\r' && carriageReturnLength(bytes, end) != 0) {
-    consumed = end + carriageReturnLength(bytes, end);
-  } else {
-    return false;
-  }
+  const size_t stop = stopLength(bytes, end, file.unixLineEnds());
+  if (stop == 0) return false;
   line = bytes.substr(0, end);
-  file.skip(consumed);
+  file.skip(end + stop);
   return true;
 }
 

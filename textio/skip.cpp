@@ -150,12 +150,11 @@ FieldScan unwantedFields(std::string_view bytes, uint64_t base, bool unixLineEnd
       }
       if (lineStart) notes.lineStart(base + start, b0, b1);
       if ((firstByte[b0] & secondByte[b1]) != 0) return {start, false};
-      const size_t lineEnd = stop == '\r' ? carriageReturnLength(bytes, end) : 1;
-      if (lineEnd == 0) return {start, end + 1 == bytes.size()};  // what follows is yet to be seen
-      if (stop == '\n' && !unixLineEnds) return {start, false};   // a lone line feed joins lines
-      if (stop == '\0') return {start, false};                    // code 0 is dropped
+      const size_t length = stopLength(bytes, end, unixLineEnds);
+      // A carriage return last in the buffer waits for what follows it.
+      if (length == 0) return {start, stop == '\r' && end + 1 == bytes.size()};
       lineStart = stop != ',';
-      start = end + lineEnd;
+      start = end + length;
     }
   }
   return {start, true};
