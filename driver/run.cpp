@@ -9,6 +9,7 @@
 #include "output/game_file.h"
 #include "output/review.h"
 #include "summary/first_pass.h"
+#include "textio/printer.h"
 #include "textio/readers.h"
 #include "textio/text.h"
 #include "varparm/reference_files.h"
@@ -56,7 +57,7 @@ void runPhases(Platform& io, GameRecord& record) {
   loadVariantList(record, io.files);
   setVariantParameters(record);
   if (record.variantCode.empty())
-    screen.line({"Warning:  variant not recognised, standard parameters used"});
+    Printer(screen).line({"Warning:  variant not recognised, standard parameters used"});
 
   // Between the passes: the result and the operator's answers.
   resolveResult(record, screen);
@@ -85,7 +86,8 @@ ExitStatus run(Platform& platform, GameRecord& record) {
     return ExitStatus::kWritten;
   } catch (const RunEnd& end) {
     platform.screen.freshRow();
-    for (const std::string& line : end.lines()) platform.screen.line({line});
+    Printer out(platform.screen);
+    for (const std::string& line : end.lines()) out.line({line});
     return end.status();
   }
 }

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "driver/game_record.h"
-#include "driver/run_end.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/screen.h"
+#include "record/game_record.h"
+#include "record/run_end.h"
 
 namespace gamrec {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/run_end.h"
 #include "platform/fakes.h"
+#include "record/run_end.h"
 #include "textio/readers.h"
 #include "textio/skip.h"
 #include "textio/skip_test_support.h"

@@ -1,8 +1,9 @@
 #include "outcome/chart.h"
 
-#include "driver/run_end.h"
 #include "outcome/outcome.h"
+#include "record/run_end.h"
 #include "textio/number_text.h"
+#include "textio/printer.h"
 #include "textio/readers.h"
 #include "textio/text.h"
 
@@ -33,7 +34,7 @@ long powerWithInitial(const GameRecord& r, const std::string& mark) {
 class ChartReader {
  public:
   ChartReader(GameRecord& record, Screen& screen, InputFile& summary)
-      : r_(record), screen_(screen), summary_(summary) {}
+      : r_(record), out_(screen), summary_(summary) {}
 
   void read() {
     std::string line;
@@ -69,10 +70,10 @@ class ChartReader {
         somethingWrong(line);
       }
       r_.rowYears[row.index] = row.year;
-      screen_.number(row.year);
-      screen_.endLine();
+      out_.number(row.year);
+      out_.endLine();
       if (examine) showAndExamine(row);
-      screen_.endLine();
+      out_.endLine();
 
       const std::string previousLine = std::move(line);
       const float previousYear = row.year;
@@ -116,17 +117,17 @@ class ChartReader {
     for (long p = 1; p <= powers; ++p) {
       bool again;
       do {
-        screen_.item(r_.powerName.at(p));
-        screen_.zone();
-        screen_.number(r_.centreCounts.at(row.index, p));
-        screen_.endLine();
+        out_.item(r_.powerName.at(p));
+        out_.zone();
+        out_.number(r_.centreCounts.at(row.index, p));
+        out_.endLine();
         again = examinePower(r_, p, row);
       } while (again);
     }
   }
 
   GameRecord& r_;
-  Screen& screen_;
+  Printer out_;
   InputFile& summary_;
   bool countFormat_ = false;
 };

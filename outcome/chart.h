@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "driver/game_record.h"
 #include "platform/input_file.h"
 #include "platform/screen.h"
+#include "record/game_record.h"
 
 namespace gamrec {
 

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "driver/game_record.h"
-#include "driver/run_end.h"
 #include "outcome/outcome.h"
 #include "outcome/outcome_test_support.h"
 #include "outcome/roster.h"
 #include "platform/fakes.h"
+#include "record/game_record.h"
+#include "record/run_end.h"
+#include "record/test_support.h"
 #include "varparm/variant_params.h"
 
 namespace gamrec {
@@ -71,15 +72,9 @@ struct Ended {
 };
 
 Ended endOf(GameRecord& r, const std::string& text) {
-  Ended ended;
-  try {
-    play(r, text);
-    ADD_FAILURE() << "the chart was read to its end";
-  } catch (const RunEnd& end) {
-    ended.status = end.status();
-    ended.lines = end.lines();
-  }
-  return ended;
+  const std::optional<RunEnd> end = runEndOf([&] { play(r, text); });
+  if (!end) ADD_FAILURE() << "the chart was read to its end";
+  return end ? Ended{end->status(), end->lines()} : Ended{};
 }
 
 // The screen line of one power in a row: its name, a print zone, the count.
@@ -586,7 +581,7 @@ TEST(ResultSentence, Forms) {
     r.winnerText = c.winnerText;
     r.participantsGiven = c.participantsGiven;
     r.result = c.result;
-    r.irregularFlag('C') = c.abandoned;
+    r.setFlag('C', c.abandoned);
     r.survivorInitials = c.survivors;
     r.victoryCentresOverridden = c.overridden;
     r.variantVictoryCentres = c.variantVictoryCentres;

@@ -1,6 +1,7 @@
 #include "outcome/draw_questions.h"
 
 #include "textio/number_text.h"
+#include "textio/printer.h"
 #include "textio/readers.h"
 #include "textio/text.h"
 
@@ -19,10 +20,11 @@ std::string initialOf(const GameRecord& r, const std::string& name) {
 // Reads a follow-up draw result after an NMR or NPA keyword.
 void followUp(GameRecord& r, Screen& screen, Console& console, std::string_view prompt,
               std::string_view shown) {
+  Printer out(screen);
   r.result = trimLeft(fromChar(r.result, 4));
-  screen.endLine();
+  out.endLine();
   if (r.result.empty()) r.result = upper(askField(screen, console, prompt));
-  screen.line({shown, r.result});
+  out.line({shown, r.result});
 }
 
 }  // namespace
@@ -33,11 +35,12 @@ bool isKeywordResult(const std::string& result) {
 }
 
 void resolveResult(GameRecord& r, Screen& screen) {
+  Printer out(screen);
   if (r.result == "drawlist") {
     if (r.variablePowerNames == 1) {
-      screen.line({"BUG: Can't handle parsing draws and concessions for games with variable"});
-      screen.line({"     power names."});
-      screen.endLine();
+      out.line({"BUG: Can't handle parsing draws and concessions for games with variable"});
+      out.line({"     power names."});
+      out.endLine();
     } else {
       std::string initials;
       bool unknown = false;
@@ -45,8 +48,8 @@ void resolveResult(GameRecord& r, Screen& screen) {
         const std::string& name = r.drawList.at(k);
         const std::string initial = initialOf(r, name);
         if (initial.empty() && !name.empty()) {
-          screen.line({kNotInDatabase});
-          screen.line({name});
+          out.line({kNotInDatabase});
+          out.line({name});
           unknown = true;
         }
         initials += initial;
@@ -65,22 +68,23 @@ void resolveResult(GameRecord& r, Screen& screen) {
     }
     r.result = sorted;
     if (letters.size() != sorted.size()) {
-      screen.line({kNotInDatabase});
-      screen.item(letters);
-      screen.zone();
-      screen.item(sorted);
-      screen.endLine();
+      out.line({kNotInDatabase});
+      out.item(letters);
+      out.zone();
+      out.item(sorted);
+      out.endLine();
     }
   }
 }
 
 void askDrawQuestions(GameRecord& r, Screen& screen, Console& console) {
-  screen.endLine();
+  Printer out(screen);
+  out.endLine();
   if (!r.result.empty()) {
-    screen.line({"Draw: ", r.result});
+    out.line({"Draw: ", r.result});
   } else {
-    screen.line({"Please enter the win/draw participants (eg EFG) (RETURN for none)"});
-    screen.line({"or ABA for abandoned game, NMR for excessive NMR games or NPA for"});
+    out.line({"Please enter the win/draw participants (eg EFG) (RETURN for none)"});
+    out.line({"or ABA for abandoned game, NMR for excessive NMR games or NPA for"});
     r.result = upper(askField(screen, console, "game where no points were awarded:"));
   }
 
@@ -88,11 +92,11 @@ void askDrawQuestions(GameRecord& r, Screen& screen, Console& console) {
   for (;;) {
     const std::string head = left(r.result, 3);
     if (head == "ABA") {
-      r.irregularFlag('C') = 1;
+      r.setFlag('C', 1);
       break;
     }
     if (head == "NMR") {
-      r.irregularFlag('B') = 1;
+      r.setFlag('B', 1);
       followUp(r, screen, console,
                "What was the NMR draw result (RETURN for none): ", "NMR Draw Result: ");
     } else if (head == "NPA") {
@@ -110,27 +114,27 @@ void askDrawQuestions(GameRecord& r, Screen& screen, Console& console) {
   }
 
   if (r.presetPoints == "1") {
-    screen.endLine();
-    screen.line({"This game has preset points:"});
+    out.endLine();
+    out.line({"This game has preset points:"});
     for (long p = 1; p <= r.powerCount; ++p) {
       r.powerPoints[p] = numericValue(mid(r.pointsText, 6 * p - 4, 5));
-      screen.item(r.powerName.at(p));
-      screen.zone();
-      screen.item(twoDecimal(r.powerPoints.at(p)));
-      screen.endLine();
+      out.item(r.powerName.at(p));
+      out.zone();
+      out.item(twoDecimal(r.powerPoints.at(p)));
+      out.endLine();
     }
   }
 
-  screen.endLine();
-  screen.line({"Variant: ", r.variantName});
-  if (r.unratedVariant != 0) r.irregularFlag('H') = 1;
+  out.endLine();
+  out.line({"Variant: ", r.variantName});
+  if (r.unratedVariant != 0) r.setFlag('H', 1);
   r.victoryCentresOverridden = 0;
   if (r.winningCentres > 0) {
     r.variantVictoryCentres = r.victoryCentres;
     r.victoryCentres = r.winningCentres;
     r.victoryCentresOverridden = 1;
   }
-  screen.endLine();
+  out.endLine();
 }
 
 }  // namespace gamrec

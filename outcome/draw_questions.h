@@ -3,9 +3,9 @@
 // variant's name and its victory condition.
 #pragma once
 
-#include "driver/game_record.h"
 #include "platform/console.h"
 #include "platform/screen.h"
+#include "record/game_record.h"
 
 namespace gamrec {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "driver/game_record.h"
 #include "outcome/outcome_test_support.h"
 #include "platform/fakes.h"
+#include "record/game_record.h"
 #include "varparm/variant_params.h"
 
 namespace gamrec {

@@ -69,7 +69,7 @@ void buildResultSentence(GameRecord& r) {
     const std::string suffix = " VC=" + trim(numberText(r.victoryCentres));
     r.resultLine += suffix;
     r.resultTag += suffix;
-    r.irregularFlag(r.variantVictoryCentres > r.victoryCentres ? 'G' : 'R') = 1;
+    r.setFlag(r.variantVictoryCentres > r.victoryCentres ? 'G' : 'R', 1);
   }
 }
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "driver/game_record.h"
+#include "record/game_record.h"
 
 namespace gamrec {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "driver/game_record.h"
+#include "record/game_record.h"
 #include "varparm/variant_params.h"
 
 namespace gamrec {

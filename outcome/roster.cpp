@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "driver/run_end.h"
+#include "record/run_end.h"
 #include "summary/header.h"
 #include "textio/number_text.h"
+#include "textio/printer.h"
 #include "textio/readers.h"
 #include "textio/skip.h"
 #include "textio/text.h"
@@ -19,7 +20,7 @@ float replacementYear(const std::string& line) { return numericValue(mid(line, 7
 class RosterReader {
  public:
   RosterReader(GameRecord& record, Screen& screen, InputFile& summary, const PlainLines* before)
-      : r_(record), screen_(screen), summary_(summary), before_(before) {}
+      : r_(record), out_(screen), summary_(summary), before_(before) {}
 
   void read() {
     if (before_) before_->lendLineEnds(summary_);
@@ -54,13 +55,13 @@ class RosterReader {
     r_.finalSeason = charAt(heading, 17 + n + 9);
     r_.finalYearText = mid(heading, 17 + n + 10, 4);
     r_.finalYear = numericValue(r_.finalYearText);
-    screen_.item(r_.judgeGameName);
-    screen_.zone();
-    screen_.item(r_.finalSeason);
-    screen_.zone();
-    screen_.item(r_.finalYearText);
-    screen_.endLine();
-    screen_.endLine();
+    out_.item(r_.judgeGameName);
+    out_.zone();
+    out_.item(r_.finalSeason);
+    out_.zone();
+    out_.item(r_.finalYearText);
+    out_.endLine();
+    out_.endLine();
     // A year that is not where it is expected would make every chart row final.
     if (r_.finalYear < r_.startYear) throw RunEnd::error({"Something is wrong at", heading});
   }
@@ -133,23 +134,23 @@ class RosterReader {
       if (r_.personName.at(i) != name || slot == p + 1) continue;
       int flags;
       if (slot == 1) {
-        screen_.item("Master ");
+        out_.item("Master ");
         flags = r_.flag('N') + r_.flag('S') + r_.flag('W');
       } else {
-        screen_.item(r_.powerName.at(slot - 1));
-        screen_.item(" player ");
+        out_.item(r_.powerName.at(slot - 1));
+        out_.item(" player ");
         flags = r_.flag('I') + r_.flag('J') + r_.flag('K') + r_.flag('L') + r_.flag('M');
       }
-      screen_.item(r_.personName.at(i));
-      screen_.item(" also appeared as ");
-      screen_.item(r_.powerName.at(p));
-      screen_.item(" player ");
-      screen_.item(name);
+      out_.item(r_.personName.at(i));
+      out_.item(" also appeared as ");
+      out_.item(r_.powerName.at(p));
+      out_.item(" player ");
+      out_.item(name);
       if (flags != 0 || r_.secondPowerMode != 0) {
-        screen_.line({"."});
-        screen_.endLine();
+        out_.line({"."});
+        out_.endLine();
       } else {
-        screen_.line({" and there are no appropriate flags set."});
+        out_.line({" and there are no appropriate flags set."});
         r_.unflaggedRepeat = 1;
       }
     }
@@ -194,9 +195,9 @@ class RosterReader {
           line.substr(std::min(line.size(), line.find_first_not_of(' ')));
       if (startsWith(stripped, "Press:")) {
         r_.pressLine = std::string(stripped);
-        screen_.line({r_.pressLine});
-        screen_.line({"Press: ", r_.pressFlags});
-        screen_.endLine();
+        out_.line({r_.pressLine});
+        out_.line({"Press: ", r_.pressFlags});
+        out_.endLine();
       }
     }
     if (r_.variantCode == "pw002A") {
@@ -207,7 +208,7 @@ class RosterReader {
   }
 
   GameRecord& r_;
-  Screen& screen_;
+  Printer out_;
   InputFile& summary_;
   const PlainLines* before_;
 };

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "driver/game_record.h"
 #include "platform/input_file.h"
 #include "platform/screen.h"
+#include "record/game_record.h"
 #include "textio/skip.h"
 
 namespace gamrec {

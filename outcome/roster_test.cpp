@@ -5,21 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "driver/game_record.h"
-#include "driver/run_end.h"
 #include "outcome/outcome_test_support.h"
 #include "platform/fakes.h"
+#include "record/game_record.h"
+#include "record/run_end.h"
+#include "record/test_support.h"
 #include "textio/readers.h"
 #include "varparm/variant_params.h"
 
 namespace gamrec {
 namespace {
-
-std::string joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
-}
 
 // A summary from its mail header to the chart's opening line, with the roster
 // lines in between.
@@ -74,16 +69,9 @@ struct Ended {
 Ended endOf(GameRecord& r, const std::string& text) {
   CapturedScreen screen;
   auto file = memoryFile(text);
-  Ended ended;
-  try {
-    readRoster(r, screen.screen(), *file);
-    ADD_FAILURE() << "the roster was read to its end";
-  } catch (const RunEnd& end) {
-    ended.status = end.status();
-    ended.lines = end.lines();
-  }
-  ended.screen = screen.text();
-  return ended;
+  const std::optional<RunEnd> end = runEndOf([&] { readRoster(r, screen.screen(), *file); });
+  if (!end) ADD_FAILURE() << "the roster was read to its end";
+  return end ? Ended{end->status(), end->lines(), screen.text()} : Ended{};
 }
 
 const std::string kHeadingScreen = "demo1         F             1905\n\n";
@@ -247,7 +235,7 @@ TEST(Roster, RepeatCoveredByAFlagIsReportedAndTheRunGoesOn) {
   };
   for (const auto& c : cases) {
     GameRecord r = recordFor("aa000A");
-    r.irregularFlag(c.flag) = 1;
+    r.setFlag(c.flag, 1);
     std::vector<std::string> roster = rosterOf(c.master);
     roster[c.master.size() + static_cast<size_t>(c.power) - 1] = c.line;
     const Read read = readFrom(r, summaryWith(roster));
@@ -291,7 +279,7 @@ TEST(Roster, UnflaggedRepeatsHaltAfterTheWholeRoster) {
   };
   for (const auto& c : cases) {
     GameRecord r = recordFor("aa000A");
-    if (c.flag != 0) r.irregularFlag(c.flag) = 1;
+    if (c.flag != 0) r.setFlag(c.flag, 1);
     std::vector<std::string> roster = rosterOf(c.master);
     const size_t first = c.master.size();
     roster[first + 2] = std::string("France:   ") + c.name;

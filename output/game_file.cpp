@@ -6,8 +6,8 @@
 
 namespace gamrec {
 
-void writeGameRecord(GameRecord& r, std::ostream& out) {
-  Printer file(out, Printer::Kind::kFile);
+void writeGameRecord(const GameRecord& r, std::ostream& out) {
+  Printer file(out);
   auto text = [&](const std::string& value) { file.line({value}); };
   auto number = [&](float value) {
     file.number(value);
@@ -19,14 +19,12 @@ void writeGameRecord(GameRecord& r, std::ostream& out) {
     text("NNNN");
     text(r.fullName);
   } else {
-    r.judgeCode = padToWidth(r.judgeCode, 10);
-    file.line({r.judgeCode, "XX", r.fullName});
+    file.line({padToWidth(r.judgeCode, 10), "XX", r.fullName});
   }
   text(r.epNumber);
   text(r.bncNumber);
-  r.irregularText = padToWidth(r.irregularText, 14);
-  file.line(
-      {r.variantCode, "XX", r.pressFlags, "XX", r.irregularText, r.levelCode, r.presetPoints});
+  file.line({r.variantCode, "XX", r.pressFlags, "XX", padToWidth(r.irregularText, 14), r.levelCode,
+             r.presetPoints});
 
   if (r.variablePowerNames != 0) {
     number(static_cast<float>(r.powerCount));

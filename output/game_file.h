@@ -4,13 +4,13 @@
 
 #include <ostream>
 
-#include "driver/game_record.h"
+#include "record/game_record.h"
 
 namespace gamrec {
 
-// Writes the game record file's lines to `out`, each ended by CR LF. Pads the
-// record's judgeCode (to 10, unless it is "NNNN") and irregularText (to 14) as
-// they are written.
-void writeGameRecord(GameRecord& record, std::ostream& out);
+// Writes the game record file's lines to `out`, each ended by CR LF. The judge
+// code (unless it is "NNNN") is written cut or padded to 10 characters and the
+// irregularity letters to 14; the record keeps its own values.
+void writeGameRecord(const GameRecord& record, std::ostream& out);
 
 }  // namespace gamrec

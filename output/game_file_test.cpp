@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "output/demo_record_test_data.h"
+#include "record/test_support.h"
 
 namespace gamrec {
 namespace {
@@ -76,12 +77,6 @@ GameRecord demoRecord() {
   return r;
 }
 
-std::string joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
-
 std::string written(GameRecord& record) {
   std::ostringstream out;
   writeGameRecord(record, out);
@@ -112,7 +107,7 @@ TEST(GameRecordFile, WorkedExampleByteForByte) {
   GameRecord record = demoRecord();
   const std::vector<std::string> expected = demoLines();
   ASSERT_EQ(expected.size(), 80u);
-  EXPECT_EQ(written(record), joined(expected));
+  EXPECT_EQ(written(record), joined(expected, "\r\n"));
 }
 
 TEST(GameRecordFile, JudgeCodeNNNNTakesTwoLines) {
@@ -122,7 +117,7 @@ TEST(GameRecordFile, JudgeCodeNNNNTakesTwoLines) {
   std::vector<std::string> expected = demoLines();
   expected[1] = "NNNN";
   expected.insert(expected.begin() + 2, "Demo Game");
-  EXPECT_EQ(written(record), joined(expected));
+  EXPECT_EQ(written(record), joined(expected, "\r\n"));
 
   GameRecord noName = demoRecord();
   noName.judgeCode = "NNNN";
@@ -243,7 +238,7 @@ TEST(GameRecordFile, RosterWithoutMasterWritesOneEmptyMasterGroup) {
   expected[9] = "";
   expected[10] = " 0 ";
   expected[11] = " 0 ";
-  EXPECT_EQ(written(record), joined(expected));
+  EXPECT_EQ(written(record), joined(expected, "\r\n"));
 }
 
 TEST(GameRecordFile, SeveralMastersEachWriteFourLines) {
@@ -272,7 +267,7 @@ TEST(GameRecordFile, PresetPointsEndTheFile) {
   expected[4] = "aa000AXXW-P-XX              A1";
   for (const char* line : {" 2.5 ", " 2.5 ", " 0 ", " 0 ", " 0 ", " 0 ", "-1 "})
     expected.push_back(line);
-  EXPECT_EQ(written(record), joined(expected));
+  EXPECT_EQ(written(record), joined(expected, "\r\n"));
 }
 
 TEST(GameRecordFile, LineEndsInsideValuesAreWrittenAsBlanks) {

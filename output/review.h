@@ -3,10 +3,10 @@
 // without both dates is not filed.
 #pragma once
 
-#include "driver/game_record.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/screen.h"
+#include "record/game_record.h"
 
 namespace gamrec {
 
@@ -14,5 +14,9 @@ namespace gamrec {
 // letters, the judge code, at least one master). Loads judge.h. Halts the run
 // when a date is missing.
 void reviewGame(GameRecord& record, Screen& screen, Console& console, FileSystem& files);
+
+// One screen line per set irregularity code, A to X then Z, with its
+// description; Y has none.
+void showDescriptionLines(const GameRecord& record, Screen& screen);
 
 }  // namespace gamrec

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "driver/run_end.h"
 #include "platform/fakes.h"
 #include "platform/files.h"
+#include "record/irregular.h"
+#include "record/run_end.h"
 
 namespace gamrec {
 namespace {
@@ -177,15 +178,15 @@ TEST(Review, IrregularityBlock) {
   for (const auto& c : cases) {
     GameRecord record = reviewRecord();
     record.irregularText = c.irregularText;
-    for (const char* f = c.flags; *f != '\0'; ++f) record.irregularFlag(*f) = 1;
+    for (const char* f = c.flags; *f != '\0'; ++f) record.setFlag(*f, 1);
     const Review shown = review(record);
     EXPECT_EQ(shown.screen, std::string(kPlayersShown) + c.shown + "Judge: USTR\n" + kSettingsShown)
         << c.flags;
     EXPECT_EQ(record.irregularText, c.filed) << c.flags;
   }
   GameRecord record = reviewRecord();
-  record.irregularFlag('E') = 1;
-  record.irregularFlag('F') = 1;
+  record.setFlag('E', 1);
+  record.setFlag('F', 1);
   review(record);
   EXPECT_EQ(record.flag('E'), 0);
   EXPECT_EQ(record.flag('F'), 1);
@@ -194,15 +195,15 @@ TEST(Review, IrregularityBlock) {
 TEST(Review, NmrNotSignificantWarnsWithBells) {
   const std::string warning = kBells + "NMR Not significant, should this be NMR significant (B)?\n";
   GameRecord record = reviewRecord();
-  record.irregularFlag('A') = 1;
+  record.setFlag('A', 1);
   Review shown = review(record);
   EXPECT_EQ(shown.screen, std::string(kPlayersShown) + "Irregular: A\nA NMR (not significant)\n\n" +
                               warning + "Judge: USTR\n" + kSettingsShown);
   EXPECT_EQ(shown.answersUsed, 0u);  // a warning, not a question
 
   record = reviewRecord();
-  record.irregularFlag('A') = 1;
-  record.irregularFlag('B') = 1;
+  record.setFlag('A', 1);
+  record.setFlag('B', 1);
   shown = review(record);
   EXPECT_EQ(shown.screen.find('\a'), std::string::npos) << shown.screen;
 }
@@ -395,6 +396,41 @@ TEST(Review, VariantLineByGameKind) {
     const Review shown = review(record);
     EXPECT_EQ(shown.screen.substr(shown.screen.find("Variant: ")), c.shown) << c.gameKind;
   }
+}
+
+GameRecord withFlags(std::string_view letters) {
+  GameRecord r;
+  for (char c : letters) r.setFlag(c, 1);
+  return r;
+}
+
+std::string descriptionLines(const GameRecord& r) {
+  CapturedScreen captured;
+  showDescriptionLines(r, captured.screen());
+  return captured.text();
+}
+
+TEST(DescriptionLines, OneLinePerSetCodeAndNoneForY) {
+  EXPECT_EQ(descriptionLines(withFlags("HCA")),
+            "A NMR (not significant)\n"
+            "C Abandoned game\n"
+            "H Variant not worth rating (in my opinion)\n");
+  EXPECT_EQ(descriptionLines(withFlags("Y")), "");
+  EXPECT_EQ(descriptionLines(withFlags("")), "");
+  EXPECT_EQ(descriptionLines(withFlags("YZ")), "Z Other problem that made game irregular\n");
+}
+
+TEST(DescriptionLines, AllCodesSetShowTheWholeTableInOrder) {
+  std::string expected;
+  for (char code = 'A'; code <= 'Z'; ++code) {
+    const std::string description(irregularDescription(code));
+    if (description.empty()) continue;
+    // The screen is 80 columns wide: K's description runs on to a second row.
+    expected += description.size() > 80
+                    ? description.substr(0, 80) + "\n" + description.substr(80) + "\n"
+                    : description + "\n";
+  }
+  EXPECT_EQ(descriptionLines(withFlags("ABCDEFGHIJKLMNOPQRSTUVWXYZ")), expected);
 }
 
 }  // namespace

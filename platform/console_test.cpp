@@ -11,7 +11,7 @@ namespace gamrec {
 namespace {
 
 // Every line the console gives until input ends.
-std::vector<std::string> linesOf(const std::string& input) {
+std::vector<std::string> answersOf(const std::string& input) {
   std::istringstream in(input);
   StreamConsole console(in, true);
   std::vector<std::string> lines;
@@ -32,7 +32,7 @@ TEST(StreamConsole, RemovesLineEnds) {
       {"a\r\r\n", {"a\r"}},        // only one CR belongs to the line end
       {"a\rb\n", {"a\rb"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(linesOf(c.input), c.lines) << c.input;
+  for (const auto& c : cases) EXPECT_EQ(answersOf(c.input), c.lines) << c.input;
 }
 
 TEST(StreamConsole, GivesNothingOnceInputHasEnded) {

@@ -1,7 +1,9 @@
-// Stand-ins for the platform in tests and fuzzing: a file held in memory, a
+// Stand-ins for the platform in tests and fuzzing: files held in memory, a
 // screen captured in a string, and a console that answers from a script.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/files.h"
 #include "platform/input_file.h"
 #include "platform/screen.h"
 
@@ -19,6 +22,33 @@ inline std::unique_ptr<InputFile> memoryFile(std::string content, std::string na
   return std::make_unique<InputFile>(std::make_unique<std::istringstream>(std::move(content)),
                                      std::move(name), bufferSize);
 }
+
+// A folder of files held in memory, by name.
+class MemoryFiles : public FileSystem {
+ public:
+  std::map<std::string, std::string> files;
+  size_t bufferSize = InputFile::kBufferSize;  // of the files opened
+
+  std::optional<std::string> lookup(const std::string& name) override {
+    std::vector<std::string> names;
+    for (const auto& entry : files) names.push_back(entry.first);
+    return matchName(name, names);
+  }
+  std::unique_ptr<InputFile> open(const std::string& name) override {
+    std::optional<std::string> found = lookup(name);
+    if (!found) return nullptr;
+    return memoryFile(files[*found], name, bufferSize);
+  }
+  std::string stamp(const std::string& name) override {
+    std::optional<std::string> found = lookup(name);
+    if (!found) return "";
+    const std::string& content = files[*found];
+    return std::to_string(content.size()) + ":" + std::to_string(std::hash<std::string>{}(content));
+  }
+  void replace(const std::string& diskName, std::string_view content) override {
+    files[diskName] = std::string(content);
+  }
+};
 
 // A transcript-mode screen whose output is kept in `text()`.
 class CapturedScreen {

@@ -7,24 +7,31 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <sstream>
 #include <system_error>
 
-#include "driver/run_end.h"
-#include "textio/text.h"
+#include "record/run_end.h"
 
 namespace gamrec {
 
 namespace fs = std::filesystem;
 
+namespace {
+// The name with the letters A-Z made lower case; other bytes stay.
+std::string foldCase(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return folded;
+}
+}  // namespace
+
 std::optional<std::string> matchName(const std::string& name,
                                      const std::vector<std::string>& candidates) {
   std::optional<std::string> best;
-  const std::string key = lower(name);
+  const std::string key = foldCase(name);
   for (const std::string& candidate : candidates) {
     if (candidate == name) return candidate;
-    if (lower(candidate) == key && (!best || candidate < *best)) best = candidate;
+    if (foldCase(candidate) == key && (!best || candidate < *best)) best = candidate;
   }
   return best;
 }
@@ -80,30 +87,6 @@ void DiskFiles::replace(const std::string& diskName, std::string_view content) {
   std::error_code ec;
   fs::rename(temporary, target, ec);
   if (ec) throw fail(ec.message());
-}
-
-std::optional<std::string> MemoryFiles::lookup(const std::string& name) {
-  std::vector<std::string> names;
-  for (const auto& entry : files) names.push_back(entry.first);
-  return matchName(name, names);
-}
-
-std::string MemoryFiles::stamp(const std::string& name) {
-  std::optional<std::string> found = lookup(name);
-  if (!found) return "";
-  const std::string& content = files[*found];
-  return std::to_string(content.size()) + ":" + std::to_string(std::hash<std::string>{}(content));
-}
-
-std::unique_ptr<InputFile> MemoryFiles::open(const std::string& name) {
-  std::optional<std::string> found = lookup(name);
-  if (!found) return nullptr;
-  return std::make_unique<InputFile>(std::make_unique<std::istringstream>(files[*found]), name,
-                                     bufferSize);
-}
-
-void MemoryFiles::replace(const std::string& diskName, std::string_view content) {
-  files[diskName] = std::string(content);
 }
 
 }  // namespace gamrec

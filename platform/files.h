@@ -49,15 +49,4 @@ class DiskFiles : public FileSystem {
   std::string folder_;
 };
 
-// Files held in memory, for tests and fuzzing.
-class MemoryFiles : public FileSystem {
- public:
-  std::map<std::string, std::string> files;
-  size_t bufferSize = InputFile::kBufferSize;  // of the files opened
-  std::optional<std::string> lookup(const std::string& name) override;
-  std::unique_ptr<InputFile> open(const std::string& name) override;
-  std::string stamp(const std::string& name) override;
-  void replace(const std::string& diskName, std::string_view content) override;
-};
-
 }  // namespace gamrec

@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "driver/run_end.h"
 #include "platform/fakes.h"
+#include "record/run_end.h"
+#include "record/test_support.h"
 #include "textio/readers.h"
 
 namespace gamrec {
@@ -59,16 +60,6 @@ class TempFolder {
  private:
   fs::path path_;
 };
-
-template <typename Act>
-std::optional<RunEnd> runEndOf(Act act) {
-  try {
-    act();
-  } catch (const RunEnd& end) {
-    return end;
-  }
-  return std::nullopt;
-}
 
 // Every byte the file delivers, up to its end.
 std::string bytesOf(InputFile& file) {

@@ -17,10 +17,10 @@ std::string chars(int n) { return std::string(static_cast<size_t>(n), 'x'); }
 TEST(Screen, TranscriptClearHome) {
   CapturedScreen captured;
   Screen& screen = captured.screen();
-  screen.item("before");
+  screen.write("before");
   screen.clearHome();
   EXPECT_EQ(screen.column(), 1);
-  screen.item("Game :? ");
+  screen.write("Game :? ");
   EXPECT_EQ(captured.text(), "before\n Game :? ");
 }
 
@@ -31,8 +31,8 @@ TEST(Screen, TerminalClearHome) {
   EXPECT_EQ(out.str(), "\x1b[H\x1b[2J\x1b[2;2H");
   // The cursor stands in column 2, so 79 columns are left on the row.
   EXPECT_EQ(screen.column(), 1);
-  screen.item(chars(79));
-  screen.item("y");
+  screen.write(chars(79));
+  screen.write("y");
   EXPECT_EQ(out.str(), "\x1b[H\x1b[2J\x1b[2;2H" + chars(79) + "\ny");
 }
 
@@ -41,10 +41,10 @@ TEST(Screen, FreshRowNeverMakesAnEmptyRow) {
   CapturedScreen captured;
   Screen& screen = captured.screen();
   screen.freshRow();
-  screen.item("a");
+  screen.write("a");
   screen.freshRow();
   screen.freshRow();
-  screen.item("b");
+  screen.write("b");
   screen.endLine();
   screen.freshRow();
   EXPECT_EQ(captured.text(), "a\nb\n");
@@ -55,10 +55,10 @@ TEST(Screen, FreshRowNeverMakesAnEmptyRow) {
 TEST(Screen, BellsTakeNoColumn) {
   CapturedScreen captured;
   Screen& screen = captured.screen();
-  screen.item(chars(79));
+  screen.write(chars(79));
   screen.bells(50);
   EXPECT_EQ(screen.column(), 79);
-  screen.item("y");
+  screen.write("y");
   screen.bells(1);
   screen.endLine();
   EXPECT_EQ(captured.text(), chars(79) + std::string(50, '\a') + "y\a\n");
@@ -69,7 +69,7 @@ TEST(Screen, BellsTakeNoColumn) {
 TEST(Screen, EchoWrapsInPlace) {
   CapturedScreen captured;
   Screen& screen = captured.screen();
-  screen.item(chars(70));
+  screen.write(chars(70));
   screen.echo(chars(15) + "\x01\x7f");
   EXPECT_EQ(captured.text(), chars(70) + chars(10) + "\n" + chars(5) + "??\n");
   EXPECT_EQ(screen.column(), 0);
@@ -79,11 +79,11 @@ TEST(Screen, EchoWrapsInPlace) {
 TEST(Screen, EnterPressedStartsANewRowWithoutWriting) {
   std::ostringstream out;
   Screen screen(out, true);
-  screen.item("Game :? ");
+  screen.write("Game :? ");
   screen.enterPressed();
   EXPECT_EQ(screen.column(), 0);
   screen.freshRow();
-  screen.item(chars(80));
+  screen.write(chars(80));
   EXPECT_EQ(out.str(), "Game :? " + chars(80));
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "record/irregular.h"
 #include "summary/dates.h"
 #include "summary/header.h"
 #include "summary/judge.h"
@@ -13,7 +14,6 @@
 #include "textio/readers.h"
 #include "textio/skip.h"
 #include "textio/text.h"
-#include "varparm/irregular.h"
 
 namespace gamrec {
 

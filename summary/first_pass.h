@@ -3,9 +3,9 @@
 // dates and the result.
 #pragma once
 
-#include "driver/game_record.h"
 #include "platform/input_file.h"
 #include "platform/screen.h"
+#include "record/game_record.h"
 #include "textio/skip.h"
 
 namespace gamrec {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/run_end.h"
+#include "record/run_end.h"
 #include "summary/pass_test_support.h"
 
 namespace gamrec {

@@ -2,9 +2,10 @@
 
 #include <array>
 
+#include "record/irregular.h"
 #include "textio/number_text.h"
+#include "textio/printer.h"
 #include "textio/text.h"
-#include "varparm/irregular.h"
 
 namespace gamrec {
 
@@ -62,8 +63,9 @@ void headingEpNumberTest(PassContext& pass) {
   if (size_t close = candidate.find(')'); close != std::string::npos) candidate.resize(close);
   if (numericValue(candidate) > 0) {
     r.epNumber = candidate;
-    pass.screen.endLine();
-    pass.screen.line({"EP Number: ", r.epNumber});
+    Printer out(pass.screen);
+    out.endLine();
+    out.line({"EP Number: ", r.epNumber});
   }
 }
 
@@ -101,7 +103,7 @@ void flagsTest(PassContext& pass) {
   GameRecord& r = pass.record;
   if (!startsWith(r.summaryItem, "Flags:")) return;
   const std::string value = upper(trim(fromChar(r.summaryItem, 7)));
-  if (value == "NMR" || value == "NMR.") r.irregularFlag('A') = 1;
+  if (value == "NMR" || value == "NMR.") r.setFlag('A', 1);
 }
 
 void pressTest(PassContext& pass) {
@@ -165,9 +167,9 @@ void accessTest(PassContext& pass) {
   if (r.flag('F') != 0 || !startsWith(r.summaryItem, "Access:")) return;
   const std::string value = left(trim(upper(fromChar(r.summaryItem, 8))), 8);
   if (value == "SAME-SIT")
-    r.irregularFlag('D') = 1;
+    r.setFlag('D', 1);
   else if (value == "ANY-SITE")
-    r.irregularFlag('E') = 1;
+    r.setFlag('E', 1);
 }
 
 void levelTest(PassContext& pass) {
@@ -187,6 +189,15 @@ std::string levelCodeFor(const std::string& levelText) {
   for (const Level& level : kLevels)
     if (levelText == level.text) return std::string(level.code);
   return " ";
+}
+
+std::string pressFlagsText(const GameRecord& record) {
+  std::string flags = "----";
+  if (record.whitePress != 0) overwrite(flags, 1, 'W');
+  if (record.greyPress != 0) overwrite(flags, 2, 'G');
+  if (record.partialPress != 0) overwrite(flags, 3, 'P');
+  if (record.fakePartial != 0) overwrite(flags, 4, 'F');
+  return flags;
 }
 
 }  // namespace gamrec

@@ -35,6 +35,10 @@ void pointsTest(PassContext& pass);
 // without its single quotes.
 std::string headingGameName(const std::string& field);
 
+// The four-character press text: W, G, P, F for white, grey, partial and fake
+// partial press, "-" for each that is not allowed ("W-P-").
+std::string pressFlagsText(const GameRecord& record);
+
 // The one-letter level code of a level text; " " for none or an unknown level.
 std::string levelCodeFor(const std::string& levelText);
 

@@ -303,5 +303,29 @@ TEST(BncNumber, FormsAndLastOneWins) {
   }
 }
 
+TEST(PressFlags, OneLetterPerAllowedPress) {
+  const struct {
+    int white, grey, partial, fake;
+    const char* flags;
+  } cases[] = {
+      {0, 0, 0, 0, "----"},
+      {1, 1, 1, 1, "WGPF"},
+      {0, 1, 0, 0, "-G--"},
+      {1, 0, 1, 0, "W-P-"},
+      {0, 0, 0, 1, "---F"},
+      // Any value other than 0 counts as set.
+      {-1, 0, 2, 0, "W-P-"},
+  };
+  for (const auto& c : cases) {
+    GameRecord r;
+    r.whitePress = c.white;
+    r.greyPress = c.grey;
+    r.partialPress = c.partial;
+    r.fakePartial = c.fake;
+    EXPECT_EQ(pressFlagsText(r), c.flags)
+        << c.white << " " << c.grey << " " << c.partial << " " << c.fake;
+  }
+}
+
 }  // namespace
 }  // namespace gamrec

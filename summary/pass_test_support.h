@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "driver/game_record.h"
 #include "platform/fakes.h"
+#include "record/game_record.h"
 #include "summary/first_pass.h"
 
 namespace gamrec {

@@ -1,46 +1,49 @@
 #include "textio/printer.h"
 
+#include <string>
+
 #include "textio/number_text.h"
 
 namespace gamrec {
 
-void Printer::put(char c) {
-  if (onScreen()) {
-    if (column_ >= kScreenWidth) endLine();
-    unsigned char u = static_cast<unsigned char>(c);
-    if (u < 32 || u == 127) c = '?';
-  } else if (c == '\r' || c == '\n') {
-    c = ' ';
+void Printer::write(std::string_view text) {
+  if (screen_) {
+    screen_->write(text);
+    return;
   }
-  out_.put(c);
-  ++column_;
+  for (char c : text) file_->put(c == '\r' || c == '\n' ? ' ' : c);
+  fileColumn_ += static_cast<int>(text.size());
 }
 
 void Printer::item(std::string_view text) {
-  if (onScreen() && column_ > 0 && static_cast<long>(text.size()) > kScreenWidth - column_)
+  if (screen_ && column() > 0 && static_cast<long>(text.size()) > Screen::kWidth - column())
     endLine();
-  for (char c : text) put(c);
+  write(text);
 }
 
 void Printer::number(float x) { item(printedNumber(x)); }
 
 void Printer::zone() {
-  int target = 14 * (column_ / 14 + 1) + 1;  // the next zone start, at least one blank away
-  if (onScreen() && target > kScreenWidth - 14 + 1) {
+  const int target = 14 * (column() / 14 + 1) + 1;  // the next zone start, at least one blank away
+  if (screen_ && target > Screen::kWidth - 14 + 1) {
     endLine();
     return;
   }
-  while (column_ + 1 < target) put(' ');
+  if (column() + 1 < target) write(std::string(static_cast<size_t>(target - 1 - column()), ' '));
 }
 
 void Printer::tab(int k) {
-  if (column_ + 1 > k) endLine();
-  while (column_ + 1 < k) put(' ');
+  if (column() + 1 > k) endLine();
+  if (column() + 1 < k) write(std::string(static_cast<size_t>(k - 1 - column()), ' '));
 }
 
 void Printer::endLine() {
-  out_ << (onScreen() ? "\n" : "\r\n");
-  column_ = 0;
+  if (screen_) {
+    screen_->endLine();
+    return;
+  }
+  *file_ << "\r\n";
+  fileColumn_ = 0;
 }
 
 void Printer::line(std::initializer_list<std::string_view> items) {

@@ -1,23 +1,23 @@
-// The printing rules shared by the screen and the game record file: items,
-// print zones every 14 columns, the column tab, and line ends.
+// The printing rules, the same on the screen and in the game record file:
+// items, print zones every 14 columns, the column tab, number items and line
+// ends. A printer on the screen keeps the 80-column rules; a printer on a file
+// has no width, ends lines with CR LF and writes a CR or LF inside a value as one
+// blank, so that the file's line count stays fixed.
 #pragma once
 
+#include <initializer_list>
 #include <ostream>
 #include <string_view>
+
+#include "platform/screen.h"
 
 namespace gamrec {
 
 class Printer {
  public:
-  // The screen is 80 columns wide and shows control bytes of texts as "?";
-  // an output file has no width limit, ends lines with CR LF, and writes a CR or
-  // LF inside a value as one blank so that its line count stays fixed.
-  enum class Kind { kScreen, kFile };
-
-  Printer(std::ostream& out, Kind kind) : out_(out), kind_(kind) {}
-  virtual ~Printer() = default;
-  Printer(const Printer&) = delete;
-  Printer& operator=(const Printer&) = delete;
+  // The screen keeps the column, so any number of printers may share it.
+  explicit Printer(Screen& screen) : screen_(&screen) {}
+  explicit Printer(std::ostream& file) : file_(&file) {}
 
   // One text item. On the screen an item longer than what is left of the row
   // starts a new row unless the row is still empty.
@@ -36,21 +36,14 @@ class Printer {
   void line(std::initializer_list<std::string_view> items);
 
   // Printable characters written since the last line end.
-  int column() const { return column_; }
-
- protected:
-  static constexpr int kScreenWidth = 80;
-  // Writes one printable byte, wrapping the screen row at 80 columns.
-  void put(char c);
-  // Writes bytes that take no column (bells, escape sequences) unchanged.
-  void raw(std::string_view bytes) { out_ << bytes; }
-  void setColumn(int column) { column_ = column; }
-  bool onScreen() const { return kind_ == Kind::kScreen; }
+  int column() const { return screen_ ? screen_->column() : fileColumn_; }
 
  private:
-  std::ostream& out_;
-  Kind kind_;
-  int column_ = 0;
+  void write(std::string_view text);
+
+  Screen* screen_ = nullptr;
+  std::ostream* file_ = nullptr;
+  int fileColumn_ = 0;
 };
 
 }  // namespace gamrec

@@ -19,9 +19,10 @@ struct Output {
 
 Output printBoth(const std::function<void(Printer&)>& steps) {
   CapturedScreen screen;
-  steps(screen.screen());
+  Printer onScreen(screen.screen());
+  steps(onScreen);
   std::ostringstream out;
-  Printer file(out, Printer::Kind::kFile);
+  Printer file(out);
   steps(file);
   return {screen.text(), out.str()};
 }
@@ -178,7 +179,7 @@ TEST(Printer, LineEnds) {
 
 TEST(Printer, ColumnCountsPrintableCharactersSinceTheLineEnd) {
   std::ostringstream out;
-  Printer file(out, Printer::Kind::kFile);
+  Printer file(out);
   EXPECT_EQ(file.column(), 0);
   file.item("abc");
   EXPECT_EQ(file.column(), 3);

@@ -1,7 +1,8 @@
 #include "textio/readers.h"
 
-#include "driver/run_end.h"
+#include "record/run_end.h"
 #include "textio/byte_scan.h"
+#include "textio/printer.h"
 
 namespace gamrec {
 
@@ -182,9 +183,10 @@ std::string readLine(InputFile& file) {
 }
 
 std::string askField(Screen& screen, Console& console, std::string_view prompt) {
+  Printer out(screen);
   for (;;) {
-    screen.item(prompt);
-    screen.item("? ");
+    out.item(prompt);
+    out.item("? ");
     std::optional<std::string> line = console.readLine();
     if (!line) throw RunEnd(ExitStatus::kNoAnswer, {"No answer: standard input ended"});
     if (console.needsEcho()) {
@@ -210,7 +212,7 @@ std::string askField(Screen& screen, Console& console, std::string_view prompt) 
     // An accepted plain answer holds no comma; a quoted one keeps its commas.
     if (!refused) return cleanField(text);
     screen.freshRow();
-    screen.item("Redo from start");
+    out.item("Redo from start");
     screen.freshRow();
   }
 }

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "driver/run_end.h"
 #include "platform/fakes.h"
+#include "record/run_end.h"
+#include "record/test_support.h"
+#include "textio/test_support.h"
 
 namespace gamrec {
 namespace {
@@ -22,21 +24,10 @@ Texts fieldsOf(const std::string& content) {
   return fields;
 }
 
-Texts linesOf(const std::string& content) {
-  auto file = memoryFile(content);
-  Texts lines;
-  while (!file->atEnd()) lines.push_back(readLine(*file));
-  return lines;
-}
-
 // The run end that `read` throws; fails the test when it throws none.
 template <typename Read>
-RunEnd runEndOf(Read read) {
-  try {
-    read();
-  } catch (const RunEnd& end) {
-    return end;
-  }
+RunEnd endOf(Read read) {
+  if (std::optional<RunEnd> end = runEndOf(read)) return *end;
   ADD_FAILURE() << "the run did not end";
   return RunEnd(ExitStatus::kWritten, {});
 }
@@ -261,7 +252,7 @@ TEST(ReadPastEnd, EndsTheRunNamingTheFile) {
   };
   for (const auto& c : cases) {
     auto file = memoryFile(c.content, "DEMO1.sum");
-    RunEnd end = runEndOf([&] { c.line ? readLine(*file) : readField(*file); });
+    RunEnd end = endOf([&] { c.line ? readLine(*file) : readField(*file); });
     EXPECT_EQ(end.status(), ExitStatus::kError) << visible(c.content);
     EXPECT_EQ(end.lines(), Texts{"Input past end of file: DEMO1.sum"}) << visible(c.content);
   }
@@ -269,7 +260,7 @@ TEST(ReadPastEnd, EndsTheRunNamingTheFile) {
   auto file = memoryFile("A,B\r\n");
   readField(*file);
   readField(*file);
-  EXPECT_EQ(runEndOf([&] { readField(*file); }).status(), ExitStatus::kError);
+  EXPECT_EQ(endOf([&] { readField(*file); }).status(), ExitStatus::kError);
   // A line of blanks is a line: the line reader gives it.
   EXPECT_EQ(readLine(*memoryFile("   ")), "   ");
 }
@@ -362,7 +353,7 @@ TEST(ConsoleFieldReader, EndOfInputEndsTheRun) {
   for (const auto& c : cases) {
     CapturedScreen screen;
     ScriptedConsole console(c.script);
-    RunEnd end = runEndOf([&] { askField(screen.screen(), console, "Game :"); });
+    RunEnd end = endOf([&] { askField(screen.screen(), console, "Game :"); });
     EXPECT_EQ(end.status(), ExitStatus::kNoAnswer);
     EXPECT_EQ(end.lines(), Texts{"No answer: standard input ended"});
   }

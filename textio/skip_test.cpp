@@ -8,6 +8,7 @@
 #include "platform/fakes.h"
 #include "textio/readers.h"
 #include "textio/skip_test_support.h"
+#include "textio/test_support.h"
 #include "textio/text.h"
 
 namespace gamrec {
@@ -18,13 +19,6 @@ using namespace std::string_literals;
 
 // Buffer sizes that put the buffer's end everywhere, and the real one.
 constexpr size_t kBufferSizes[] = {3, 7, 9, 64, InputFile::kBufferSize};
-
-Texts linesOf(const std::string& content, size_t bufferSize) {
-  auto file = memoryFile(content, "test.sum", bufferSize);
-  Texts lines;
-  while (!file->atEnd()) lines.push_back(readLine(*file));
-  return lines;
-}
 
 // The lines read on the way to the chart: those known not to matter jumped
 // over, those without either word passed over.

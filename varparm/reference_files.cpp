@@ -1,6 +1,6 @@
 #include "varparm/reference_files.h"
 
-#include "driver/run_end.h"
+#include "record/run_end.h"
 #include "textio/readers.h"
 
 namespace gamrec {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "driver/game_record.h"
 #include "platform/files.h"
+#include "record/game_record.h"
 
 namespace gamrec {
 

@@ -7,9 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "driver/game_record.h"
-#include "driver/run_end.h"
+#include "platform/fakes.h"
 #include "platform/files.h"
+#include "record/game_record.h"
+#include "record/run_end.h"
+#include "record/test_support.h"
 
 namespace gamrec {
 namespace {
@@ -33,16 +35,11 @@ GameRecord variantsFrom(const std::string& content, const std::string& fileName 
 }
 
 // The lines of the run end that `load` raises, "" when it loads without one.
-std::string runEndOf(const std::function<void()>& load) {
-  try {
-    load();
-  } catch (const RunEnd& end) {
-    EXPECT_EQ(end.status(), ExitStatus::kError);
-    std::string lines;
-    for (const std::string& line : end.lines()) lines += line + "|";
-    return lines;
-  }
-  return "";
+std::string endLinesOf(const std::function<void()>& load) {
+  const std::optional<RunEnd> end = runEndOf(load);
+  if (!end) return "";
+  EXPECT_EQ(end->status(), ExitStatus::kError);
+  return joined(end->lines(), "|");
 }
 
 TEST(JudgeList, LoadsTheRecordsBeforeTheSentinel) {
@@ -214,7 +211,7 @@ TEST(ReferenceFiles, RunEndsWhenAFileIsMissingOrCutOff) {
     MemoryFiles files;
     if (*c.fileName != '\0') files.files[c.fileName] = c.content;
     GameRecord r;
-    EXPECT_EQ(runEndOf([&] {
+    EXPECT_EQ(endLinesOf([&] {
                 if (c.variants) {
                   loadVariantList(r, files);
                 } else {

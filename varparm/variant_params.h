@@ -2,7 +2,7 @@
 // condition and years of each variant the tool knows, keyed by variant code.
 #pragma once
 
-#include "driver/game_record.h"
+#include "record/game_record.h"
 
 namespace gamrec {
 

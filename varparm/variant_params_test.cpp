@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "driver/game_record.h"
+#include "record/game_record.h"
 #include "summary/variant_name.h"
 
 namespace gamrec {

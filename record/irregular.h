@@ -1,12 +1,11 @@
 // Irregularity codes: one letter A to Z each, with its description, and the
-// press-flags text built the same way.
+// operations between the letters of a text and the record's flags.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "driver/game_record.h"
-#include "platform/screen.h"
+#include "record/game_record.h"
 
 namespace gamrec {
 
@@ -22,12 +21,5 @@ bool allLettersFlagged(const GameRecord& record, std::string_view letters);
 
 // The letters of all set flags in alphabetical order ("ACH"), "" when none.
 std::string flagsToLetters(const GameRecord& record);
-
-// One screen line per set code, A to X then Z, with its description.
-void showDescriptionLines(const GameRecord& record, Screen& screen);
-
-// The four-character press text: W, G, P, F for white, grey, partial and fake
-// partial press, "-" for each that is not allowed ("W-P-").
-std::string pressFlagsText(const GameRecord& record);
 
 }  // namespace gamrec

@@ -70,10 +70,13 @@ struct GameRecord {
   List<std::string> drawList;
   long drawCount = 0;
 
-  // Irregularity flags, index 1 for code A to 26 for code Z.
+  // Irregularity flags, index 1 for code A to 26 for code Z. A character that is
+  // no code reads as 0 and sets nothing.
   std::array<int, 27> irregularFlags{};
-  int& irregularFlag(char code) { return irregularFlags[static_cast<size_t>(code - 'A' + 1)]; }
-  int flag(char code) const { return irregularFlags[static_cast<size_t>(code - 'A' + 1)]; }
+  int flag(char code) const { return isCode(code) ? irregularFlags[indexOf(code)] : 0; }
+  void setFlag(char code, int value) {
+    if (isCode(code)) irregularFlags[indexOf(code)] = value;
+  }
 
   // Reference lists.
   List<std::string> variantTableCode, variantTableName;
@@ -125,6 +128,10 @@ struct GameRecord {
   int wonFlag = 0;
   std::string winnerText, survivorInitials;
   std::string resultLine, resultTag;
+
+ private:
+  static bool isCode(char code) { return code >= 'A' && code <= 'Z'; }
+  static size_t indexOf(char code) { return static_cast<size_t>(code - 'A' + 1); }
 };
 
 // The start values that differ from empty and zero, set once the summary file

@@ -1,4 +1,4 @@
-#include "driver/game_record.h"
+#include "record/game_record.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@ TEST(GameRecord, StartValues) {
   record.judgeCode = "USTR";
   record.greyPress = 1;
   record.presetPoints = "1";
-  record.irregularFlag('A') = 1;
-  record.irregularFlag('Z') = 1;
+  record.setFlag('A', 1);
+  record.setFlag('Z', 1);
   setStartValues(record);
 
   EXPECT_EQ(record.gameKind, "");
@@ -29,8 +29,8 @@ TEST(GameRecord, StartValues) {
 
 TEST(GameRecord, FlagsAreOnePerLetter) {
   GameRecord record;
-  record.irregularFlag('A') = 1;
-  record.irregularFlag('Z') = 1;
+  record.setFlag('A', 1);
+  record.setFlag('Z', 1);
   for (char code = 'A'; code <= 'Z'; ++code)
     EXPECT_EQ(record.flag(code), code == 'A' || code == 'Z' ? 1 : 0) << code;
 }

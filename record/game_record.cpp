@@ -1,4 +1,4 @@
-#include "driver/game_record.h"
+#include "record/game_record.h"
 
 namespace gamrec {
 

@@ -1,25 +1,18 @@
-#include "varparm/irregular.h"
+#include "record/irregular.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "driver/game_record.h"
-#include "platform/fakes.h"
+#include "record/game_record.h"
 
 namespace gamrec {
 namespace {
 
 GameRecord withFlags(std::string_view letters) {
   GameRecord r;
-  for (char c : letters) r.irregularFlag(c) = 1;
+  for (char c : letters) r.setFlag(c, 1);
   return r;
-}
-
-std::string descriptionLines(const GameRecord& r) {
-  CapturedScreen captured;
-  showDescriptionLines(r, captured.screen());
-  return captured.text();
 }
 
 TEST(LettersToFlags, SetsTheFlagOfEveryLetter) {
@@ -75,16 +68,6 @@ TEST(FlagsToLetters, ListsSetFlagsInAlphabeticalOrder) {
   for (const auto& c : cases) EXPECT_EQ(flagsToLetters(withFlags(c.set)), c.letters) << c.set;
 }
 
-TEST(DescriptionLines, OneLinePerSetCodeAndNoneForY) {
-  EXPECT_EQ(descriptionLines(withFlags("HCA")),
-            "A NMR (not significant)\n"
-            "C Abandoned game\n"
-            "H Variant not worth rating (in my opinion)\n");
-  EXPECT_EQ(descriptionLines(withFlags("Y")), "");
-  EXPECT_EQ(descriptionLines(withFlags("")), "");
-  EXPECT_EQ(descriptionLines(withFlags("YZ")), "Z Other problem that made game irregular\n");
-}
-
 // The descriptions are shown and filed word for word.
 const char* const kDescriptions[] = {
     "A NMR (not significant)",
@@ -114,44 +97,15 @@ const char* const kDescriptions[] = {
     "Z Other problem that made game irregular",
 };
 
-TEST(DescriptionLines, AllCodesSetShowTheWholeTableInOrder) {
-  std::string expected;
+TEST(IrregularDescription, WordForWord) {
   for (const std::string description : kDescriptions) {
     // Each description begins with its own letter and a blank.
     EXPECT_EQ(description.substr(1, 1), " ") << description;
     EXPECT_EQ(irregularDescription(description[0]), description);
-    // The screen is 80 columns wide: K's description runs on to a second row.
-    expected += description.size() > 80
-                    ? description.substr(0, 80) + "\n" + description.substr(80) + "\n"
-                    : description + "\n";
   }
   EXPECT_EQ(std::size(kDescriptions), 25u);
   EXPECT_EQ(irregularDescription('Y'), "");
-  EXPECT_EQ(descriptionLines(withFlags("ABCDEFGHIJKLMNOPQRSTUVWXYZ")), expected);
-}
-
-TEST(PressFlags, OneLetterPerAllowedPress) {
-  const struct {
-    int white, grey, partial, fake;
-    const char* flags;
-  } cases[] = {
-      {0, 0, 0, 0, "----"},
-      {1, 1, 1, 1, "WGPF"},
-      {0, 1, 0, 0, "-G--"},
-      {1, 0, 1, 0, "W-P-"},
-      {0, 0, 0, 1, "---F"},
-      // Any value other than 0 counts as set.
-      {-1, 0, 2, 0, "W-P-"},
-  };
-  for (const auto& c : cases) {
-    GameRecord r;
-    r.whitePress = c.white;
-    r.greyPress = c.grey;
-    r.partialPress = c.partial;
-    r.fakePartial = c.fake;
-    EXPECT_EQ(pressFlagsText(r), c.flags)
-        << c.white << " " << c.grey << " " << c.partial << " " << c.fake;
-  }
+  EXPECT_EQ(irregularDescription('a'), "");
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
-#include "varparm/irregular.h"
+#include "record/irregular.h"
 
 #include <array>
-
-#include "textio/text.h"
 
 namespace gamrec {
 
@@ -64,7 +62,7 @@ char codeOf(char c) {
 void lettersToFlags(GameRecord& record, std::string_view letters) {
   // Upper-casing and trimming the copy first changes nothing: only letters count.
   for (char c : letters)
-    if (char code = codeOf(c)) record.irregularFlag(code) = 1;
+    if (char code = codeOf(c)) record.setFlag(code, 1);
 }
 
 bool allLettersFlagged(const GameRecord& record, std::string_view letters) {
@@ -78,20 +76,6 @@ std::string flagsToLetters(const GameRecord& record) {
   for (const IrregularCode& row : kIrregularCodes)
     if (record.flag(row.code) == 1) letters += row.code;
   return letters;
-}
-
-void showDescriptionLines(const GameRecord& record, Screen& screen) {
-  for (const IrregularCode& row : kIrregularCodes)
-    if (record.flag(row.code) != 0 && !row.description.empty()) screen.line({row.description});
-}
-
-std::string pressFlagsText(const GameRecord& record) {
-  std::string flags = "----";
-  if (record.whitePress != 0) overwrite(flags, 1, 'W');
-  if (record.greyPress != 0) overwrite(flags, 2, 'G');
-  if (record.partialPress != 0) overwrite(flags, 3, 'P');
-  if (record.fakePartial != 0) overwrite(flags, 4, 'F');
-  return flags;
 }
 
 }  // namespace gamrec
