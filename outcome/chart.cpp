@@ -6,6 +6,7 @@
 #include "textio/printer.h"
 #include "textio/readers.h"
 #include "textio/text.h"
+#include "varparm/variant_params.h"
 
 namespace gamrec {
 
@@ -17,14 +18,6 @@ constexpr float kLastYear = 9999;
 bool variantIgnoresMark(const std::string& variantCode, const std::string& mark) {
   return (variantCode == "rn039A" && mark == "N") || (variantCode == "ru009A" && mark == "-") ||
          variantCode == "rx003A";
-}
-
-// The power whose initial is `mark`, or 0. An empty mark or initial never matches.
-long powerWithInitial(const GameRecord& r, const std::string& mark) {
-  if (mark.empty()) return 0;
-  for (long p = 1; p <= r.powerCount; ++p)
-    if (r.powerInitial.at(p) == mark) return p;
-  return 0;
 }
 
 [[noreturn]] void somethingWrong(const std::string& line) {
@@ -152,7 +145,7 @@ bool countOwnershipLine(GameRecord& r, const std::string& line, long row, long f
       if (!found) return false;
       continue;
     }
-    if (long p = powerWithInitial(r, mark); p != 0) {
+    if (long p = powerByInitial(r, mark); p != 0) {
       r.centreCounts(row, p) += 1;
     } else if (!variantIgnoresMark(r.variantCode, mark)) {
       return false;
@@ -166,7 +159,7 @@ bool countCountLine(GameRecord& r, const std::string& line, long row) {
     const long column = 6 + 4 * (i - 1);
     const std::string mark = charAt(line, column);
     if (mark == ".") continue;
-    if (long p = powerWithInitial(r, mark); p != 0) {
+    if (long p = powerByInitial(r, mark); p != 0) {
       r.centreCounts(row, p) = numericValue(mid(line, column + 1, 2));
     } else if (!variantIgnoresMark(r.variantCode, mark)) {
       return false;

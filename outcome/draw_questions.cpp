@@ -4,18 +4,13 @@
 #include "textio/printer.h"
 #include "textio/readers.h"
 #include "textio/text.h"
+#include "varparm/variant_params.h"
 
 namespace gamrec {
 
 namespace {
 
 constexpr std::string_view kNotInDatabase = "A country in the list of draws is not in the database";
-
-std::string initialOf(const GameRecord& r, const std::string& name) {
-  for (long j = 1; j <= r.powerCount; ++j)
-    if (r.powerName.at(j) == name) return r.powerInitial.at(j);
-  return "";
-}
 
 // Reads a follow-up draw result after an NMR or NPA keyword.
 void followUp(GameRecord& r, Screen& screen, Console& console, std::string_view prompt,
@@ -46,7 +41,7 @@ void resolveResult(GameRecord& r, Screen& screen) {
       bool unknown = false;
       for (long k = 1; k <= r.drawCount; ++k) {
         const std::string& name = r.drawList.at(k);
-        const std::string initial = initialOf(r, name);
+        const std::string initial = r.powerInitial.at(powerByName(r, name));
         if (initial.empty() && !name.empty()) {
           out.line({kNotInDatabase});
           out.line({name});

@@ -9,6 +9,7 @@
 #include "textio/readers.h"
 #include "textio/skip.h"
 #include "textio/text.h"
+#include "varparm/variant_params.h"
 
 namespace gamrec {
 
@@ -161,13 +162,9 @@ class RosterReader {
   void identifyPower(long p, const std::string& line) {
     const long colon = find(fromChar(line, 2), ":");
     const std::string country = colon == 0 ? line : left(line, colon);
-    for (long j = 1; j <= r_.powerCount; ++j) {
-      if (r_.powerName.at(j) == country) {
-        r_.positionInitial[p] = r_.powerInitial.at(j);
-        return;
-      }
-    }
-    throw RunEnd::halt({"Couldn't identify country in list of countries"});
+    const long power = powerByName(r_, country);
+    if (power == 0) throw RunEnd::halt({"Couldn't identify country in list of countries"});
+    r_.positionInitial[p] = r_.powerInitial.at(power);
   }
 
   // Joins the blocks into playing positions: in mode 1 position i holds blocks i

@@ -198,4 +198,20 @@ void setVariantParameters(GameRecord& r) {
   }
 }
 
+namespace {
+long firstPowerWith(const List<std::string>& column, long powerCount, std::string_view text) {
+  for (long p = 1; p <= powerCount; ++p)
+    if (column.at(p) == text) return p;
+  return 0;
+}
+}  // namespace
+
+long powerByName(const GameRecord& record, std::string_view name) {
+  return firstPowerWith(record.powerName, record.powerCount, name);
+}
+
+long powerByInitial(const GameRecord& record, std::string_view initial) {
+  return initial.empty() ? 0 : firstPowerWith(record.powerInitial, record.powerCount, initial);
+}
+
 }  // namespace gamrec

@@ -2,6 +2,9 @@
 // condition and years of each variant the tool knows, keyed by variant code.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "record/game_record.h"
 
 namespace gamrec {
@@ -14,5 +17,11 @@ void setVariantParameters(GameRecord& record);
 
 // Whether `code` has a row of its own in the parameter table.
 bool knownVariantCode(const std::string& code);
+
+// The number of the first power named `name`, 0 when none is.
+long powerByName(const GameRecord& record, std::string_view name);
+// The number of the first power whose initial is `initial`, 0 when none is; an
+// empty initial never matches, as a short chart row must count for nobody.
+long powerByInitial(const GameRecord& record, std::string_view initial);
 
 }  // namespace gamrec

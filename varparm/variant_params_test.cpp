@@ -310,3 +310,30 @@ TEST(VariantParameters, DisplayNameComesFromTheVariantList) {
 
 }  // namespace
 }  // namespace gamrec
+
+namespace gamrec {
+namespace {
+
+TEST(PowerLookup, ByNameAndByInitial) {
+  GameRecord r;
+  setStartValues(r);
+  setVariantParameters(r);  // the standard seven powers
+  r.powerInitial[5] = "";   // a power whose initial is not known
+  const struct {
+    const char* text;
+    long byName, byInitial;
+  } cases[] = {
+      {"Austria", 1, 0}, {"Turkey", 7, 0}, {"A", 0, 1},        {"T", 0, 7},
+      {"austria", 0, 0}, {"", 0, 0},       {"Atlantis", 0, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(powerByName(r, c.text), c.byName) << c.text;
+    EXPECT_EQ(powerByInitial(r, c.text), c.byInitial) << c.text;
+  }
+  // Only the powers of the game count, not entries beyond them.
+  r.powerName[8] = "Extra";
+  EXPECT_EQ(powerByName(r, "Extra"), 0);
+}
+
+}  // namespace
+}  // namespace gamrec
