@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "record/run_end.h"
-#include "summary/header.h"
+#include "summary/heading.h"
 #include "textio/number_text.h"
 #include "textio/printer.h"
 #include "textio/readers.h"
@@ -52,9 +52,9 @@ class RosterReader {
     r_.summaryItem = item;
     const std::string& heading = r_.summaryItem;
     r_.judgeGameName = headingGameName(heading);
-    const long n = lengthToBlank(heading, 17);
-    r_.finalSeason = charAt(heading, 17 + n + 9);
-    r_.finalYearText = mid(heading, 17 + n + 10, 4);
+    HeadingPhase phase = headingPhase(heading);
+    r_.finalSeason = std::move(phase.season);
+    r_.finalYearText = std::move(phase.yearText);
     r_.finalYear = numericValue(r_.finalYearText);
     out_.item(r_.judgeGameName);
     out_.zone();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "record/irregular.h"
+#include "summary/heading.h"
 #include "textio/number_text.h"
 #include "textio/printer.h"
 #include "textio/text.h"
@@ -27,10 +28,6 @@ constexpr std::array<std::string_view, 3> kFakePartialSentences{
     "Partial may be Faked.", "Partial Fakes Broadcast.", "Partial always Fakes Broadcast."};
 
 }  // namespace
-
-std::string headingGameName(const std::string& field) {
-  return dropQuotes(mid(field, 17, lengthToBlank(field, 17)));
-}
 
 void summaryHeadingTest(PassContext& pass) {
   GameRecord& r = pass.record;

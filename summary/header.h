@@ -31,10 +31,6 @@ void accessTest(PassContext& pass);
 void levelTest(PassContext& pass);
 void pointsTest(PassContext& pass);
 
-// The game's name in a "Summary of game" field: the word from character 17,
-// without its single quotes.
-std::string headingGameName(const std::string& field);
-
 // The four-character press text: W, G, P, F for white, grey, partial and fake
 // partial press, "-" for each that is not allowed ("W-P-").
 std::string pressFlagsText(const GameRecord& record);
