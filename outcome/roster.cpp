@@ -133,6 +133,10 @@ class RosterReader {
     for (long i = 1; i < r_.personCount; ++i) {
       const long slot = r_.personSlot.at(i);
       if (r_.personName.at(i) != name || slot == p + 1) continue;
+      // A repeat is explained when a code for it is set: N, S or W for a master
+      // who also played (GM played, returned as GM, mercy position); I to M for
+      // a player of two powers (returned as a second power, or played two at
+      // once). Only an unexplained repeat halts the run.
       int flags;
       if (slot == 1) {
         out_.item("Master ");
