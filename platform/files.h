@@ -3,7 +3,6 @@
 // byte order of the names.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
