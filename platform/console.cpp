@@ -1,11 +1,18 @@
 #include "platform/console.h"
 
+#include <algorithm>
+
 namespace gamrec {
 
 std::optional<std::string> StreamConsole::readLine() {
   std::string line;
   // A last line without a line end still counts; only no line at all is the end.
   if (!std::getline(in_, line)) return std::nullopt;
+  const bool ended = !in_.eof();
+  // Code 0 is as if it were not typed: input that holds nothing else after its
+  // last line end has ended there.
+  line.erase(std::remove(line.begin(), line.end(), '\0'), line.end());
+  if (!ended && line.empty()) return std::nullopt;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
 }

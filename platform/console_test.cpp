@@ -10,6 +10,8 @@
 namespace gamrec {
 namespace {
 
+using namespace std::string_literals;
+
 // Every line the console gives until input ends.
 std::vector<std::string> answersOf(const std::string& input) {
   std::istringstream in(input);
@@ -31,6 +33,23 @@ TEST(StreamConsole, RemovesLineEnds) {
       {"a\nlast", {"a", "last"}},  // a last line without line end still counts
       {"a\r\r\n", {"a\r"}},        // only one CR belongs to the line end
       {"a\rb\n", {"a\rb"}},
+      {"a\r", {"a"}},  // a CR as the last byte of the input ends the line
+  };
+  for (const auto& c : cases) EXPECT_EQ(answersOf(c.input), c.lines) << c.input;
+}
+
+TEST(StreamConsole, DropsCodeZero) {
+  const struct {
+    std::string input;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a\0e\n"s, {"ae"}},
+      {"\0\n"s, {""}},  // an answer of only code 0 is the empty answer
+      {"US\0TR\r\n"s, {"USTR"}},
+      {"a\r\0\n"s, {"a"}},  // the CR still belongs to the line end
+      {"\0\0"s, {}},        // nothing but code 0 after the last line end: input has ended
+      {"a\n\0"s, {"a"}},
+      {"x\0"s, {"x"}},
   };
   for (const auto& c : cases) EXPECT_EQ(answersOf(c.input), c.lines) << c.input;
 }
