@@ -29,11 +29,14 @@ class MemoryFiles : public FileSystem {
   std::map<std::string, std::string> files;
   size_t bufferSize = InputFile::kBufferSize;  // of the files opened
 
-  std::optional<std::string> lookup(const std::string& name) override {
+  std::string folder = "/games";
+
+  std::vector<std::string> names() override {
     std::vector<std::string> names;
     for (const auto& entry : files) names.push_back(entry.first);
-    return matchName(name, names);
+    return names;
   }
+  std::string folderPath() override { return folder; }
   std::unique_ptr<InputFile> open(const std::string& name) override {
     std::optional<std::string> found = lookup(name);
     if (!found) return nullptr;

@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,7 +38,27 @@ std::optional<std::string> matchName(const std::string& name,
   return best;
 }
 
-std::optional<std::string> DiskFiles::lookup(const std::string& name) {
+std::optional<std::string> FileSystem::lookup(const std::string& name) {
+  const std::vector<std::string> all = names();
+  std::optional<std::string> found = matchName(name, all);
+  if (!found) return found;
+  std::vector<std::string> same;
+  const std::string key = foldCase(name);
+  for (const std::string& candidate : all)
+    if (foldCase(candidate) == key) same.push_back(candidate);
+  if (same.size() > 1) {
+    std::sort(same.begin(), same.end());
+    std::string note = "warning: " + name + " matches " + std::to_string(same.size()) +
+                       " files that differ only in letter case (";
+    for (const std::string& candidate : same)
+      note += (candidate == same.front() ? "" : ", ") + candidate;
+    note += "); used " + *found;
+    if (std::find(notes_.begin(), notes_.end(), note) == notes_.end()) notes_.push_back(note);
+  }
+  return found;
+}
+
+std::vector<std::string> DiskFiles::names() {
   // Only names of regular files in this folder can match: a name holding a
   // path separator never does.
   std::vector<std::string> names;
@@ -45,7 +67,15 @@ std::optional<std::string> DiskFiles::lookup(const std::string& name) {
     std::error_code typeError;
     if (it->is_regular_file(typeError)) names.push_back(it->path().filename().string());
   }
-  return matchName(name, names);
+  return names;
+}
+
+std::string DiskFiles::folderPath() {
+  std::error_code ec;
+  std::string path = fs::absolute(folder_, ec).lexically_normal().string();
+  if (ec) return folder_;
+  if (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
 }
 
 std::string DiskFiles::stamp(const std::string& name) {
@@ -77,13 +107,34 @@ void DiskFiles::replace(const std::string& diskName, std::string_view content) {
     fs::remove(temporary, ignored);
     return RunEnd::error({"Cannot write " + diskName + ": " + reason});
   };
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) throw fail(std::strerror(errno));
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.close();
-    if (!out) throw fail(std::strerror(errno));
+  // A replaced file keeps its mode, and its owner and group where this user may
+  // set them, as an editor's save does; a new one gets the usual mode. The
+  // temporary file is private until it has the old file's mode.
+  struct stat old {};
+  const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  const int fd =
+      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, replacing ? 0600 : 0666);
+  if (fd < 0) throw fail(std::strerror(errno));
+  auto failClosing = [&](int error) {
+    ::close(fd);
+    return fail(std::strerror(error));
+  };
+  if (replacing) {
+    // Only a privileged user may give a file away; an owner may still choose
+    // one of their own groups.
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+      // Neither can be set: the file stays this user's, as a new one would be.
+    }
+    if (::fchmod(fd, old.st_mode & 07777) != 0) throw failClosing(errno);
   }
+  for (size_t done = 0; done < content.size();) {
+    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw failClosing(errno);
+    done += static_cast<size_t>(n);
+  }
+  if (::close(fd) != 0) throw fail(std::strerror(errno));
   std::error_code ec;
   fs::rename(temporary, target, ec);
   if (ec) throw fail(ec.message());

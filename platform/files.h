@@ -16,8 +16,13 @@ namespace gamrec {
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
-  // The name on disk of the file that `name` finds, if any.
-  virtual std::optional<std::string> lookup(const std::string& name) = 0;
+  // The names of the regular files in the folder, in no particular order.
+  virtual std::vector<std::string> names() = 0;
+  // The folder as the user knows it: its absolute path.
+  virtual std::string folderPath() = 0;
+  // The name on disk of the file that `name` finds, if any. When several files
+  // match it in different letter case, a note says which one was taken.
+  std::optional<std::string> lookup(const std::string& name);
   // Opens the file that `name` finds; nullptr when there is none. A file that
   // exists but cannot be read ends the run with a message.
   virtual std::unique_ptr<InputFile> open(const std::string& name) = 0;
@@ -29,6 +34,12 @@ class FileSystem {
   // failure leaves any earlier file of that name as it was and ends the run with
   // "Cannot write <diskName>: <reason>".
   virtual void replace(const std::string& diskName, std::string_view content) = 0;
+
+  // What the lookups met that the user should know, one line each, each once.
+  const std::vector<std::string>& notes() const { return notes_; }
+
+ private:
+  std::vector<std::string> notes_;
 };
 
 // Chooses among candidate names the one that `name` finds.
@@ -39,7 +50,8 @@ std::optional<std::string> matchName(const std::string& name,
 class DiskFiles : public FileSystem {
  public:
   explicit DiskFiles(std::string folder = ".") : folder_(std::move(folder)) {}
-  std::optional<std::string> lookup(const std::string& name) override;
+  std::vector<std::string> names() override;
+  std::string folderPath() override;
   std::unique_ptr<InputFile> open(const std::string& name) override;
   std::string stamp(const std::string& name) override;
   void replace(const std::string& diskName, std::string_view content) override;

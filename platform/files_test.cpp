@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -119,6 +120,26 @@ TEST(DiskFiles, ExactNameWinsOnDisk) {
   EXPECT_EQ(bytesOf(*files.open("demo1.sum")), "lower");
 }
 
+TEST(DiskFiles, NotesWhichOfSeveralCaseVariantsWasTaken) {
+  TempFolder folder;
+  folder.write("DEMO1.SUM", "upper");
+  folder.write("demo1.sum", "lower");
+  folder.write("judge.h", "");
+  DiskFiles files(folder.path().string());
+  files.open("judge.h");
+  EXPECT_EQ(files.notes(), Names{});
+  files.open("Demo1.sum");
+  files.stamp("Demo1.sum");  // the same lookup again is noted once
+  EXPECT_EQ(files.notes(), Names{"warning: Demo1.sum matches 2 files that differ only in letter "
+                                 "case (DEMO1.SUM, demo1.sum); used DEMO1.SUM"});
+  files.lookup("demo1.sum");  // the exact name wins, but the other is still there
+  EXPECT_EQ(files.notes().size(), 2u);
+  EXPECT_EQ(files.notes().back(),
+            "warning: demo1.sum matches 2 files that differ only in letter "
+            "case (DEMO1.SUM, demo1.sum); used demo1.sum");
+  EXPECT_EQ(files.folderPath(), folder.path().string());
+}
+
 // A stamp stays while the file stays, and changes with its size or its time of
 // writing; a missing file has none.
 TEST(DiskFiles, StampTellsAChangedFile) {
@@ -157,6 +178,38 @@ TEST(DiskFiles, ReplaceWritesTheBytesAndLeavesNoTemporaryFile) {
   files.replace("demo1.gam", "");
   EXPECT_EQ(folder.read("demo1.gam"), "");
   EXPECT_EQ(folder.names(), Names{"demo1.gam"});
+}
+
+// As an editor's save does: a replaced record keeps the mode of the file it
+// replaces (and, where this user may set them, its owner and group); a new one
+// gets the mode the umask leaves.
+TEST(DiskFiles, ReplaceKeepsTheModeOwnerAndGroupOfTheReplacedFile) {
+  TempFolder folder;
+  DiskFiles files(folder.path().string());
+  const mode_t oldMask = ::umask(022);
+  files.replace("new.gam", "x\r\n");
+  ::umask(oldMask);
+  struct stat st {};
+  ASSERT_EQ(::stat((folder.path() / "new.gam").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+
+  for (mode_t mode : {0640u, 0600u, 0664u, 0444u}) {
+    folder.write("demo1.gam", "old\r\n");
+    ASSERT_EQ(::chmod((folder.path() / "demo1.gam").c_str(), mode), 0);
+    files.replace("demo1.gam", "new\r\n");
+    ASSERT_EQ(::stat((folder.path() / "demo1.gam").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
+    EXPECT_EQ(folder.read("demo1.gam"), "new\r\n");
+  }
+  EXPECT_EQ(folder.names(), (Names{"demo1.gam", "new.gam"}));
+
+  if (::geteuid() != 0) GTEST_SKIP() << "only a privileged user can give a file away";
+  const fs::path path = folder.path() / "demo1.gam";
+  ASSERT_EQ(::chown(path.c_str(), 12345, 23456), 0);
+  files.replace("demo1.gam", "again\r\n");
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 12345u);
+  EXPECT_EQ(st.st_gid, 23456u);
 }
 
 TEST(DiskFiles, ReplaceFailsInAMissingFolder) {
@@ -215,6 +268,10 @@ TEST(MemoryFiles, FindsAndReplacesLikeTheDisk) {
   EXPECT_EQ(files.open("judge.h"), nullptr);
   files.replace("demo1.gam", "x\r\n");
   EXPECT_EQ(files.files["demo1.gam"], "x\r\n");
+  files.files["DEMO1.SUM"] = "";
+  files.lookup("demo1.sum");
+  EXPECT_EQ(files.notes(), Names{"warning: demo1.sum matches 2 files that differ only in letter "
+                                 "case (DEMO1.SUM, Demo1.SUM); used DEMO1.SUM"});
 }
 
 // A file that holds no carriage return before its end (its first control-Z, or
