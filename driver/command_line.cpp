@@ -1,0 +1,119 @@
+#include "driver/command_line.h"
+
+#include <string_view>
+
+#include "textio/text.h"
+
+namespace gamrec {
+
+namespace {
+
+constexpr std::string_view kTryHelp = "Try 'gamrec --help' for more information.";
+
+CommandLine refused(std::string reason, std::string advice = std::string(kTryHelp)) {
+  CommandLine line;
+  line.mode = CommandLine::Mode::kRefused;
+  line.refusal = {"gamrec: " + reason, std::move(advice)};
+  return line;
+}
+
+std::string quoted(std::string_view word) { return "'" + std::string(word) + "'"; }
+
+// A word as the shell would take it back unchanged.
+std::string shellWord(std::string_view word) {
+  const bool plain = !word.empty() && word.find_first_not_of(
+                                          "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                          "0123456789._-+/,:@%=") == std::string_view::npos;
+  if (plain) return std::string(word);
+  std::string out = "'";
+  for (char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+// A path where a game name belongs: the tool reads only its working folder, so
+// the way is to go there and give the name alone.
+CommandLine refusedPath(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
+  std::string name = path.substr(slash + 1);
+  if (lower(right(name, 4)) == ".sum") name.resize(name.size() - 4);
+  std::string advice =
+      "Run gamrec in the folder that holds the summary, with the game name alone: ";
+  if (folder != "." && folder != "./") advice += "cd " + shellWord(folder) + " && ";
+  advice += name.empty() ? "gamrec GAME" : "gamrec " + shellWord(name);
+  return refused("a game name cannot hold a '/': " + quoted(path), advice);
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& words) {
+  CommandLine line;
+  std::vector<std::string> operands;
+  bool check = false, json = false, optionsEnded = false;
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    if (optionsEnded || word == "-" || !word.starts_with('-')) {
+      operands.push_back(word);
+    } else if (word == "--") {
+      optionsEnded = true;
+    } else if (word == "-h" || word == "--help") {
+      line.mode = CommandLine::Mode::kHelp;
+      return line;
+    } else if (word == "--version") {
+      line.mode = CommandLine::Mode::kVersion;
+      return line;
+    } else if (word == "-n" || word == "--dry-run") {
+      line.dryRun = true;
+    } else if (word == "--check") {
+      check = true;
+    } else if (word == "--json") {
+      if (i + 1 == words.size()) return refused("option '--json' needs a file");
+      if (json) return refused("--json reads one file");
+      json = true;
+      line.files.push_back(words[++i]);
+    } else {
+      return refused("unknown option " + quoted(word));
+    }
+  }
+
+  if (check && json) return refused("--check and --json cannot be given together");
+  if (check) {
+    if (operands.empty()) return refused("option '--check' needs one or more files");
+    line.mode = CommandLine::Mode::kCheck;
+    line.files = operands;
+    return line;
+  }
+  if (json) {
+    if (!operands.empty())
+      return refused("--json reads one file, and takes no game name: " + quoted(operands.front()));
+    line.mode = CommandLine::Mode::kJson;
+    return line;
+  }
+
+  std::vector<std::string> names;
+  for (const std::string& word : operands)
+    if (!trimLeft(word).empty()) names.push_back(word);
+  if (names.size() > 1) {
+    std::string given, runs;
+    for (const std::string& name : names) {
+      given += " " + quoted(name);
+      runs += (runs.empty() ? "gamrec " : ", then gamrec ") + shellWord(name);
+    }
+    return refused(
+        "one game at a time, but " + std::to_string(names.size()) + " names were given:" + given,
+        "Run gamrec once for each game, with its name alone: " + runs);
+  }
+  if (!names.empty()) {
+    if (names.front().find('/') != std::string::npos) return refusedPath(names.front());
+    line.tail = upper(trimLeft(names.front()));
+  }
+  return line;
+}
+
+CommandLine parseCommandLine(int argc, const char* const argv[]) {
+  std::vector<std::string> words;
+  for (int i = 1; i < argc; ++i) words.emplace_back(argv[i]);
+  return parseCommandLine(words);
+}
+
+}  // namespace gamrec
