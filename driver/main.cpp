@@ -4,17 +4,26 @@
 #include <iostream>
 #include <string_view>
 
+#include "driver/command_line.h"
 #include "driver/run.h"
 
 namespace {
 
-constexpr std::string_view kUsage = R"(Usage: gamrec [GAME]
+constexpr std::string_view kUsage = R"(Usage: gamrec [OPTION]... [GAME]
 
 Files the record of a finished game from the summary its judge mailed.
 
   GAME        the game's name; GAME.sum is read and GAME.gam is written.
               A trailing ".sum" is ignored and the name is cut to 8
               characters. Without GAME the tool asks "Game :".
+
+Options:
+  -n, --dry-run     run everything, the review included, and write no file
+  --check FILE...   check game record files
+  --json FILE       print a game record file as JSON
+  --                end the options: the next word is the game's name
+  -h, --help        this text
+  --version         the version
 
 Files, all in the working directory (names match in any letter case):
   GAME.sum    the judge's summary mail, read twice
@@ -30,35 +39,52 @@ Questions it may ask:
   - the draw result after an NMR or NPA answer
   - where the game was played, when the summary names no judge
 
+The screen shows the dialogue; standard error then says what happened to
+the record, with warnings and hints.
+
 Exit status:
-  0  the game record file was written
+  0  the game record file was written (with -n: would have been)
   1  an error ended the run (a missing or short file, a summary that does not
      fit, a file that cannot be written)
   2  the run was halted (the reason is shown); no record written
   3  standard input ended while a question waited; no record written
-
-Options: -h, --help  this text;  --version  the version.
+  64 the command line was refused; nothing run
 )";
+
+constexpr int kRefused = 64;
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc == 2) {
-    const std::string_view option = argv[1];
-    if (option == "-h" || option == "--help") {
+  const gamrec::CommandLine command = gamrec::parseCommandLine(argc, argv);
+  switch (command.mode) {
+    case gamrec::CommandLine::Mode::kHelp:
       std::cout << kUsage;
       return 0;
-    }
-    if (option == "--version") {
+    case gamrec::CommandLine::Mode::kVersion:
       std::cout << "gamrec " << GAMREC_VERSION << "\n";
       return 0;
-    }
+    case gamrec::CommandLine::Mode::kRefused:
+      for (const std::string& line : command.refusal) std::cerr << line << "\n";
+      return kRefused;
+    case gamrec::CommandLine::Mode::kCheck:
+    case gamrec::CommandLine::Mode::kJson:
+      std::cerr << "gamrec: "
+                << (command.mode == gamrec::CommandLine::Mode::kCheck ? "--check" : "--json")
+                << " is not available in this build\n";
+      return 1;
+    case gamrec::CommandLine::Mode::kRun:
+      break;
   }
+
   gamrec::Screen screen(std::cout, ::isatty(STDOUT_FILENO) == 1);
   gamrec::StreamConsole console(std::cin, ::isatty(STDIN_FILENO) != 1);
   gamrec::DiskFiles files;
-  gamrec::Platform platform{screen, console, files, gamrec::commandTail(argc, argv)};
-  const gamrec::ExitStatus status = gamrec::run(platform);
+  gamrec::Platform platform{screen, console, files, command.tail, command.dryRun};
+  const gamrec::RunReport report = gamrec::run(platform);
+  // What standard error adds comes after the last of the screen.
   std::cout.flush();
-  return static_cast<int>(status);
+  for (const std::string& line : gamrec::reportLines(report))
+    std::cerr << "gamrec: " << line << "\n";
+  return static_cast<int>(report.status);
 }

@@ -1,7 +1,9 @@
 #include "driver/run.h"
 
+#include <algorithm>
 #include <sstream>
 
+#include "driver/summary_lookup.h"
 #include "outcome/chart.h"
 #include "outcome/draw_questions.h"
 #include "outcome/outcome.h"
@@ -19,30 +21,50 @@ namespace gamrec {
 
 namespace {
 
-std::unique_ptr<InputFile> openSummary(FileSystem& files, const std::string& name) {
+// `given` is the name as typed, for the hints when the summary is not found.
+std::unique_ptr<InputFile> openSummary(FileSystem& files, const std::string& name,
+                                       const std::string& given) {
   std::unique_ptr<InputFile> summary = files.open(name);
-  if (!summary) throw RunEnd::error({"File not found: " + name});
+  if (!summary) {
+    RunEnd end = RunEnd::error({"File not found: " + name});
+    for (std::string& note : missingSummaryNotes(files.folderPath(), files.names(), given))
+      end.withNote(std::move(note));
+    throw end;
+  }
   return summary;
+}
+
+// A warning when the participants hold a letter that is no power's initial:
+// the record files the answer as given, so only this can tell.
+void noteUnknownInitials(const GameRecord& record, RunReport& report) {
+  const std::string unknown = initialsNoPowerHas(record);
+  if (unknown.empty()) return;
+  std::string letters, initials;
+  for (char c : unknown) letters += std::string(" ") + c;
+  for (long p = 1; p <= record.powerCount; ++p) initials += " " + record.powerInitial.at(p);
+  report.notes.push_back(
+      "warning: participants " + record.result + ": no power of this game has the initial" +
+      (unknown.size() > 1 ? "s" : "") + letters + " (its powers:" + initials + "); filed as given");
 }
 
 // The record file replaces one of the game's name in any case; a new one takes
 // the summary's name as found on disk.
-std::string recordFileName(FileSystem& files, const std::string& gameName,
+std::string recordFileName(FileSystem& files, const std::optional<std::string>& earlier,
                            const std::string& summaryName) {
-  if (std::optional<std::string> existing = files.lookup(gameName + ".gam")) return *existing;
+  if (earlier) return *earlier;
   std::string base = files.lookup(summaryName).value_or(summaryName);
   return left(base, static_cast<long>(base.size()) - 4) + ".gam";
 }
 
-void runPhases(Platform& io, GameRecord& record) {
+void runPhases(Platform& io, GameRecord& record, RunReport& report) {
   Screen& screen = io.screen;
   screen.clearHome();
 
   // Start-up: the game's name and its summary file.
-  record.gameName =
-      gameNameFrom(io.tail.empty() ? askField(screen, io.console, "Game :") : io.tail);
+  const std::string given = io.tail.empty() ? askField(screen, io.console, "Game :") : io.tail;
+  record.gameName = gameNameFrom(given);
   const std::string summaryName = record.gameName + ".sum";
-  std::unique_ptr<InputFile> summary = openSummary(io.files, summaryName);
+  std::unique_ptr<InputFile> summary = openSummary(io.files, summaryName, given);
   const std::string firstStamp = io.files.stamp(summaryName);
   setStartValues(record);
 
@@ -61,54 +83,77 @@ void runPhases(Platform& io, GameRecord& record) {
 
   // Between the passes: the result and the operator's answers.
   resolveResult(record, screen);
-  summary = openSummary(io.files, summaryName);
+  summary = openSummary(io.files, summaryName, given);
   askDrawQuestions(record, screen, io.console);
 
   // Second pass: roster, centre chart and outcomes.
   // The notes hold only for the file as the first pass read it.
   const bool unchanged = !firstStamp.empty() && io.files.stamp(summaryName) == firstStamp;
   readRoster(record, screen, *summary, unchanged ? &plainLines : nullptr);
+  noteUnknownInitials(record, report);
   readCentreChart(record, screen, *summary);
   buildResultSentence(record);
 
   // Review, then the game record file.
   reviewGame(record, screen, io.console, io.files);
-  std::ostringstream content;
-  writeGameRecord(record, content);
-  io.files.replace(recordFileName(io.files, record.gameName, summaryName), content.str());
+  std::ostringstream out;
+  writeGameRecord(record, out);
+  const std::string content = out.str();
+  const std::optional<std::string> earlier = io.files.lookup(record.gameName + ".gam");
+  const std::string recordFile = recordFileName(io.files, earlier, summaryName);
+  if (!io.dryRun) io.files.replace(recordFile, content);
+  report.recordFile = recordFile;
+  report.recordLines = static_cast<long>(std::count(content.begin(), content.end(), '\n'));
+  report.replacedEarlier = earlier.has_value();
 }
 
 }  // namespace
 
-ExitStatus run(Platform& platform, GameRecord& record) {
+RunReport run(Platform& platform, GameRecord& record) {
+  RunReport report;
+  report.dryRun = platform.dryRun;
   try {
-    runPhases(platform, record);
-    return ExitStatus::kWritten;
+    runPhases(platform, record, report);
   } catch (const RunEnd& end) {
     platform.screen.freshRow();
     Printer out(platform.screen);
     for (const std::string& line : end.lines()) out.line({line});
-    return end.status();
+    report.status = end.status();
+    report.recordFile.clear();
+    report.notes.insert(report.notes.end(), end.notes().begin(), end.notes().end());
   }
+  // The files' notes come first: they were met first.
+  report.notes.insert(report.notes.begin(), platform.files.notes().begin(),
+                      platform.files.notes().end());
+  return report;
 }
 
-ExitStatus run(Platform& platform) {
+RunReport run(Platform& platform) {
   GameRecord record;
   return run(platform, record);
 }
 
-std::string commandTail(int argc, const char* const argv[]) {
-  std::string tail;
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) tail += ' ';
-    tail += argv[i];
+std::vector<std::string> reportLines(const RunReport& report) {
+  std::vector<std::string> lines = report.notes;
+  switch (report.status) {
+    case ExitStatus::kWritten: {
+      std::string line = (report.dryRun ? "dry run: would have written " : "wrote ") +
+                         report.recordFile + " (" + std::to_string(report.recordLines) + " lines)";
+      if (report.replacedEarlier) line += ", replacing the earlier record";
+      lines.push_back(line);
+      break;
+    }
+    case ExitStatus::kError:
+      lines.push_back("no record written: an error ended the run");
+      break;
+    case ExitStatus::kHalted:
+      lines.push_back("no record written: the run was halted");
+      break;
+    case ExitStatus::kNoAnswer:
+      lines.push_back("no record written: standard input ended at a question");
+      break;
   }
-  return upper(trimLeft(tail));
-}
-
-std::string gameNameFrom(std::string text) {
-  if (lower(right(text, 4)) == ".sum") text.resize(text.size() - 4);
-  return left(text, 8);
+  return lines;
 }
 
 }  // namespace gamrec

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/files.h"
@@ -12,27 +13,39 @@
 namespace gamrec {
 
 // What a run talks to: the screen, the operator, the files of the working
-// folder, and the command-line tail (the arguments joined by blanks, leading
-// blanks removed, upper-cased; empty to ask for the game's name).
+// folder, and the command-line tail (the game's name, leading blanks removed,
+// upper-cased; empty to ask for it). A dry run writes no file.
 struct Platform {
   Screen& screen;
   Console& console;
   FileSystem& files;
   std::string tail;
+  bool dryRun = false;
 };
 
-// Runs the phases in order and gives how the run ended. A run that ends other
-// than kWritten leaves every game record file as it was.
-ExitStatus run(Platform& platform);
+// How a run ended, and what its user should be told beyond the screen.
+struct RunReport {
+  ExitStatus status = ExitStatus::kWritten;
+  bool dryRun = false;
+  // The game record file written (in a dry run: that would have been), by its
+  // name on disk; empty when the run ended before it. Its number of lines and
+  // whether it replaced an earlier record.
+  std::string recordFile;
+  long recordLines = 0;
+  bool replacedEarlier = false;
+  // Warnings and hints met on the way, one line each.
+  std::vector<std::string> notes;
+};
+
+// Runs the phases in order and reports how the run ended. A run that ends
+// other than kWritten, and a dry run, leave every game record file as it was.
+RunReport run(Platform& platform);
 
 // The same, filling `record` for the caller to look at.
-ExitStatus run(Platform& platform, GameRecord& record);
+RunReport run(Platform& platform, GameRecord& record);
 
-// The command-line tail as the tool receives it.
-std::string commandTail(int argc, const char* const argv[]);
-
-// The game's name from the tail or the answer: one ".sum" (any case) removed,
-// then cut to 8 characters.
-std::string gameNameFrom(std::string text);
+// The lines for standard error, without the program's name: the notes, then
+// one line that says what happened to the record.
+std::vector<std::string> reportLines(const RunReport& report);
 
 }  // namespace gamrec

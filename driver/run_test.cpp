@@ -131,14 +131,18 @@ struct Ran {
   ExitStatus status;
   std::string screen;
   GameRecord record;
+  std::vector<std::string> report;  // the lines for standard error
 };
 
-Ran runTool(MemoryFiles& files, const std::string& tail, std::vector<std::string> answers = {}) {
+Ran runTool(MemoryFiles& files, const std::string& tail, std::vector<std::string> answers = {},
+            bool dryRun = false) {
   CapturedScreen screen;
   ScriptedConsole console(std::move(answers));
-  Platform platform{screen.screen(), console, files, tail};
-  Ran ran{ExitStatus::kWritten, "", GameRecord{}};
-  ran.status = run(platform, ran.record);
+  Platform platform{screen.screen(), console, files, tail, dryRun};
+  Ran ran{ExitStatus::kWritten, "", GameRecord{}, {}};
+  const RunReport report = run(platform, ran.record);
+  ran.status = report.status;
+  ran.report = reportLines(report);
   ran.screen = screen.text();
   return ran;
 }
@@ -148,47 +152,6 @@ std::vector<std::string> recordFiles(const MemoryFiles& files) {
   for (const auto& entry : files.files)
     if (lower(right(entry.first, 4)) == ".gam") names.push_back(entry.first);
   return names;
-}
-
-TEST(GameNameFrom, OneSumRemovedThenCutToEight) {
-  const struct {
-    const char* text;
-    const char* name;
-  } cases[] = {
-      {"demo1", "demo1"},
-      {"x.sum.sum", "x.sum"},
-      {"abcdefghij.sum", "abcdefgh"},
-      {"GAME1.SUM", "GAME1"},
-      {"Game1.SuM", "Game1"},
-      {".SUM", ""},
-      {"longgamename", "longgame"},
-      {"12345678.sum", "12345678"},
-      {"sum", "sum"},
-      {"a.sumx", "a.sumx"},
-      {"", ""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(gameNameFrom(c.text), c.name) << c.text;
-}
-
-TEST(CommandTail, JoinedTrimmedUpperCased) {
-  const struct {
-    std::vector<const char*> argv;
-    const char* tail;
-  } cases[] = {
-      {{"gamrec"}, ""},
-      {{"gamrec", "demo1"}, "DEMO1"},
-      {{"gamrec", "  demo1"}, "DEMO1"},
-      {{"gamrec", "my", "game"}, "MY GAME"},
-      {{"gamrec", "a ", " b"}, "A   B"},
-      {{"gamrec", "", "x"}, "X"},
-      {{"gamrec", "demo1.sum"}, "DEMO1.SUM"},
-      {{"gamrec", "\xe9t\xc9-1_z"}, "\xe9T\xc9-1_Z"},  // only a-z change
-      {{"gamrec", "\tx"}, "\tX"},                      // only blanks are removed
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(commandTail(static_cast<int>(c.argv.size()), c.argv.data()), c.tail)
-        << c.argv.size() << " arguments";
-  }
 }
 
 TEST(Run, DemoSummaryGivesTheWholeRecordAndTranscript) {
@@ -470,6 +433,100 @@ TEST(Run, EveryOtherEndingLeavesTheRecordFileAsItWas) {
     EXPECT_EQ(files.files["demo1.gam"], old) << c.what;
     EXPECT_EQ(recordFiles(files), std::vector<std::string>{"demo1.gam"}) << c.what;
   }
+}
+
+// Standard error's last line says what became of the record; a dry run shows
+// the same screen and writes nothing.
+TEST(Run, ReportsWhatBecameOfTheRecord) {
+  const std::string old = "old record\r\n";
+  const struct {
+    bool earlier;
+    bool dryRun;
+    const char* line;
+  } cases[] = {
+      {false, false, "wrote demo1.gam (80 lines)"},
+      {true, false, "wrote demo1.gam (80 lines), replacing the earlier record"},
+      {false, true, "dry run: would have written demo1.gam (80 lines)"},
+      {true, true,
+       "dry run: would have written demo1.gam (80 lines), replacing the earlier record"},
+  };
+  for (const auto& c : cases) {
+    MemoryFiles files = demoFolder();
+    if (c.earlier) files.files["demo1.gam"] = old;
+    const Ran ran = runTool(files, "DEMO1", {}, c.dryRun);
+    EXPECT_EQ(ran.status, ExitStatus::kWritten) << c.line;
+    EXPECT_EQ(ran.screen, std::string("\n ") + kDemoTranscript + "DEMO1\n") << c.line;
+    EXPECT_EQ(ran.report, std::vector<std::string>{c.line});
+    if (c.earlier || !c.dryRun) {
+      EXPECT_EQ(recordFiles(files), std::vector<std::string>{"demo1.gam"}) << c.line;
+      EXPECT_EQ(files.files["demo1.gam"], c.dryRun ? old : demoRecordFile()) << c.line;
+    } else {
+      EXPECT_TRUE(recordFiles(files).empty()) << c.line;
+    }
+  }
+}
+
+TEST(Run, ReportsWhyNoRecordWasWritten) {
+  const struct {
+    const char* tail;
+    std::vector<std::string> answers;
+    std::function<void(MemoryFiles&)> change;
+    std::vector<std::string> report;
+  } cases[] = {
+      {"GUNBOT",
+       {},
+       [](MemoryFiles& f) { f.files.erase("demo1.sum"); },
+       {"no file in /games is named GUNBOT.sum in any letter case", "no file there ends in .sum",
+        "no record written: an error ended the run"}},
+      {"DEMO",
+       {},
+       [](MemoryFiles&) {},
+       {"no file in /games is named DEMO.sum in any letter case",
+        "summaries there with a close name: demo1.sum",
+        "no record written: an error ended the run"}},
+      {"DEMO1",
+       {},
+       [](MemoryFiles& f) { f.files.erase("variant.h"); },
+       {"variant.h is not in /games: it is the list of variants (code, an unused field, display "
+        "name per record; ended by zz999Z)",
+        "the examples/ folder of gamrec's source holds a variant.h to start from",
+        "no record written: an error ended the run"}},
+      {"DEMO1",
+       {},
+       [](MemoryFiles& f) {
+         f.files["demo1.sum"] = replaced(f.files["demo1.sum"], "Started: 9412\n", "");
+       },
+       {"no record written: the run was halted"}},
+      {"", {}, [](MemoryFiles&) {}, {"no record written: standard input ended at a question"}},
+  };
+  for (const auto& c : cases) {
+    MemoryFiles files = demoFolder();
+    c.change(files);
+    const Ran ran = runTool(files, c.tail, c.answers);
+    EXPECT_NE(ran.status, ExitStatus::kWritten) << c.tail;
+    EXPECT_EQ(ran.report, c.report) << c.tail;
+    EXPECT_TRUE(recordFiles(files).empty()) << c.tail;
+  }
+}
+
+// The answer is filed as typed; only standard error can say that a letter in it
+// names no power. Case variants of a file's name are told there too.
+TEST(Run, WarnsOfWhatTheRecordCannotShow) {
+  MemoryFiles files = demoFolder(
+      "demo1.sum",
+      replaced(kDemoSummary, "The game was declared a draw between Austria and England.\n", ""));
+  files.files["Demo1.SUM"] = files.files["demo1.sum"];
+  const Ran ran = runTool(files, "DEMO1", {"aqex"});
+  EXPECT_EQ(ran.status, ExitStatus::kWritten) << ran.screen;
+  EXPECT_EQ(ran.record.result, "AQEX");
+  EXPECT_NE(ran.screen.find("\nAQEX draw in F1902\n"), std::string::npos) << ran.screen;
+  EXPECT_EQ(ran.report,
+            (std::vector<std::string>{
+                "warning: DEMO1.sum matches 2 files that differ only in letter case (Demo1.SUM, "
+                "demo1.sum); used Demo1.SUM",
+                "warning: participants AQEX: no power of this game has the initials Q X (its "
+                "powers: A E F G I R T); filed as given",
+                "wrote Demo1.gam (80 lines)"}));
 }
 
 }  // namespace

@@ -72,6 +72,16 @@ void resolveResult(GameRecord& r, Screen& screen) {
   }
 }
 
+std::string initialsNoPowerHas(const GameRecord& r) {
+  if (r.participantsGiven != 1) return "";
+  std::string unknown;
+  for (char c : r.result) {
+    const std::string letter(1, c);
+    if (c != ' ' && find(unknown, letter) == 0 && powerByInitial(r, letter) == 0) unknown += c;
+  }
+  return unknown;
+}
+
 void askDrawQuestions(GameRecord& r, Screen& screen, Console& console) {
   Printer out(screen);
   out.endLine();

@@ -16,6 +16,11 @@ void resolveResult(GameRecord& record, Screen& screen);
 // Whether the result begins with one of the keywords ABA, NMR, NPA or WIN.
 bool isKeywordResult(const std::string& result);
 
+// The characters of the participants that are no power's initial, each
+// once, in the order given; blanks are passed over. "" when no participants
+// were given or each character names a power.
+std::string initialsNoPowerHas(const GameRecord& record);
+
 // Shows or asks for the participants, runs the keyword answers, shows the
 // preset points and the variant, and settles the victory-centre count.
 void askDrawQuestions(GameRecord& record, Screen& screen, Console& console);

@@ -245,5 +245,22 @@ TEST(DrawQuestions, VariantLineShowsTheListedName) {
   EXPECT_EQ(asked.screen, "\nDraw: BZ\n\nVariant: Chaos Middle Ages\n\n");
 }
 
+TEST(DrawQuestions, InitialsNoPowerHas) {
+  const struct {
+    const char* result;
+    int participantsGiven;
+    const char* unknown;
+  } cases[] = {
+      {"AEF", 1, ""}, {"AEX", 1, "X"}, {"XYZX", 1, "XYZ"},
+      {"A E", 1, ""}, {"ABAX", 0, ""},  // not participants: a keyword, or nothing given
+  };
+  for (const auto& c : cases) {
+    GameRecord r = recordFor("aa000A");
+    r.result = c.result;
+    r.participantsGiven = c.participantsGiven;
+    EXPECT_EQ(initialsNoPowerHas(r), c.unknown) << c.result;
+  }
+}
+
 }  // namespace
 }  // namespace gamrec

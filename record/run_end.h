@@ -1,5 +1,5 @@
 // The one way a run ends early: thrown where the problem is met, caught by the
-// run, which shows the lines and returns the exit status.
+// run, which shows the lines and returns the exit status and the notes.
 #pragma once
 
 #include <string>
@@ -28,12 +28,21 @@ class RunEnd {
     return error({"Input past end of file: " + file});
   }
 
+  // Adds a line for standard error that helps the user past this end: what a
+  // missing file is, where it was looked for, what comes close.
+  RunEnd& withNote(std::string note) {
+    notes_.push_back(std::move(note));
+    return *this;
+  }
+
   ExitStatus status() const { return status_; }
   const std::vector<std::string>& lines() const { return lines_; }
+  const std::vector<std::string>& notes() const { return notes_; }
 
  private:
   ExitStatus status_;
   std::vector<std::string> lines_;
+  std::vector<std::string> notes_;
 };
 
 }  // namespace gamrec

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every end-to-end case in tests/golden/ with the real binary in a scratch
-# folder and compares the screen transcript, the exit status and every file the
-# run leaves behind with the case's expected files, byte for byte.
+# folder and compares the screen transcript (standard output), standard error,
+# the exit status and every file the run leaves behind with the case's expected
+# files, byte for byte.
 #
 # Every case starts from the bundled examples/variant.h and examples/judge.h.
 # A case folder holds:
@@ -10,14 +11,15 @@
 #   omit         optional: names of bundled files to leave out, one per line
 #   args         optional: the command-line arguments, on one line
 #   answers      optional: the operator's answers, fed to standard input
-#   expected/    screen (the transcript), status (the exit status) and every file
-#                the run creates or changes, e.g. demo1.gam
+#   expected/    screen (the transcript), stderr (standard error, the scratch
+#                folder's path written as <folder>), status (the exit status) and
+#                every file the run creates or changes, e.g. demo1.gam
 #
 # GAMREC names the binary. UPDATE=1 rewrites expected/ from the actual run (read
 # the diff before committing it).
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
-gamrec=${GAMREC:?set GAMREC to the gamrec binary}
+gamrec=$(realpath "${GAMREC:?set GAMREC to the gamrec binary}")
 cases=${1:-$here/golden}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -39,13 +41,17 @@ for dir in "$cases"/*/; do
   [ -f "$dir/args" ] && read -r -a args < "$dir/args"
   answers=/dev/null
   [ -f "$dir/answers" ] && answers="$dir/answers"
-  (cd "$work" && timeout 20 "$gamrec" "${args[@]}" < "$answers" > "$scratch/$name.screen" 2>&1)
+  (cd "$work" && timeout 20 "$gamrec" "${args[@]}" < "$answers" > "$scratch/$name.screen" \
+    2> "$scratch/$name.stderr-raw")
   echo $? > "$scratch/$name.status"
+  folder=$(cd "$work" && pwd -P)
+  sed "s|$folder|<folder>|g" "$scratch/$name.stderr-raw" > "$scratch/$name.stderr"
 
   if [ "${UPDATE:-0}" = 1 ]; then
     rm -rf "$dir/expected"
     mkdir -p "$dir/expected"
     cp "$scratch/$name.screen" "$dir/expected/screen"
+    cp "$scratch/$name.stderr" "$dir/expected/stderr"
     cp "$scratch/$name.status" "$dir/expected/status"
     for f in "$work"/* "$work"/.[!.]*; do
       [ -e "$f" ] || continue
@@ -56,10 +62,11 @@ for dir in "$cases"/*/; do
 
   problems=""
   cmp -s "$scratch/$name.screen" "$dir/expected/screen" || problems+=" screen"
+  cmp -s "$scratch/$name.stderr" "$dir/expected/stderr" || problems+=" stderr"
   cmp -s "$scratch/$name.status" "$dir/expected/status" || problems+=" status"
   for f in "$dir"/expected/*; do
     base=$(basename "$f")
-    case "$base" in screen|status) continue ;; esac
+    case "$base" in screen|stderr|status) continue ;; esac
     cmp -s "$f" "$work/$base" || problems+=" $base"
   done
   # Nothing else may be created or changed: no stray record, no temporary file.
@@ -75,9 +82,11 @@ for dir in "$cases"/*/; do
   else
     failed=$((failed + 1))
     echo "FAIL $name:$problems"
-    if [[ "$problems" == *screen* ]]; then
-      diff <(cat -A "$dir/expected/screen") <(cat -A "$scratch/$name.screen") | head -20
-    fi
+    for stream in screen stderr; do
+      if [[ "$problems" == *" $stream"* ]]; then
+        diff <(cat -A "$dir/expected/$stream") <(cat -A "$scratch/$name.$stream") | head -20
+      fi
+    done
   fi
 done
 

@@ -7,10 +7,16 @@ namespace gamrec {
 
 namespace {
 
-long loadList(FileSystem& files, const std::string& fileName, int fieldsPerRecord,
-              const std::string& sentinel, List<std::string>& codes, List<std::string>& names) {
+// `what` says what the file is, for a user who has none.
+long loadList(FileSystem& files, const std::string& fileName, const std::string& what,
+              int fieldsPerRecord, const std::string& sentinel, List<std::string>& codes,
+              List<std::string>& names) {
   std::unique_ptr<InputFile> file = files.open(fileName);
-  if (!file) throw RunEnd::error({"File not found: " + fileName});
+  if (!file) {
+    throw RunEnd::error({"File not found: " + fileName})
+        .withNote(fileName + " is not in " + files.folderPath() + ": it is " + what)
+        .withNote("the examples/ folder of gamrec's source holds a " + fileName + " to start from");
+  }
   long r = 1;
   while (!file->atEnd() && !(r > 1 && codes.at(r - 1) == sentinel)) {
     codes[r] = readField(*file);
@@ -24,13 +30,17 @@ long loadList(FileSystem& files, const std::string& fileName, int fieldsPerRecor
 }  // namespace
 
 void loadVariantList(GameRecord& record, FileSystem& files) {
-  record.variantTableCount =
-      loadList(files, "variant.h", 3, "zz999Z", record.variantTableCode, record.variantTableName);
+  record.variantTableCount = loadList(
+      files, "variant.h",
+      "the list of variants (code, an unused field, display name per record; ended by zz999Z)", 3,
+      "zz999Z", record.variantTableCode, record.variantTableName);
 }
 
 void loadJudgeList(GameRecord& record, FileSystem& files) {
-  record.judgeTableCount =
-      loadList(files, "judge.h", 2, "ZZZZ", record.judgeTableCode, record.judgeTableName);
+  record.judgeTableCount = loadList(
+      files, "judge.h",
+      "the list of judges, where games are played (code, description per record; ended by ZZZZ)", 2,
+      "ZZZZ", record.judgeTableCode, record.judgeTableName);
 }
 
 std::string variantNameFor(const GameRecord& record, const std::string& code,
