@@ -12,10 +12,11 @@
 
 namespace {
 
-// How a run ended: its status, its screen and the files it left.
+// How a run ended: its status, its screen, what it reported and the files it left.
 struct Outcome {
   gamrec::ExitStatus status;
   std::string screen;
+  std::vector<std::string> report;
   std::map<std::string, std::string> files;
   bool operator==(const Outcome&) const = default;
 };
@@ -33,8 +34,8 @@ Outcome runWith(const std::vector<std::string>& parts, size_t bufferSize) {
   gamrec::CapturedScreen screen;
   gamrec::ScriptedConsole console(answers);
   gamrec::Platform platform{screen.screen(), console, files, "FUZZ"};
-  const gamrec::ExitStatus status = gamrec::run(platform);
-  return {status, screen.text(), files.files};
+  const gamrec::RunReport report = gamrec::run(platform);
+  return {report.status, screen.text(), gamrec::reportLines(report), files.files};
 }
 
 }  // namespace
