@@ -126,7 +126,14 @@ void DiskFiles::replace(const std::string& diskName, std::string_view content) {
         ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
       // Neither can be set: the file stays this user's, as a new one would be.
     }
-    if (::fchmod(fd, old.st_mode & 07777) != 0) throw failClosing(errno);
+    struct stat now {};
+    if (::fstat(fd, &now) != 0) throw failClosing(errno);
+    mode_t mode = old.st_mode & 07777;
+    // Where the group could not be kept, the group that now holds the file
+    // gets no more than everyone else; set-id bits go with a lost owner or group.
+    if (now.st_gid != old.st_gid) mode = (mode & ~mode_t{02070}) | ((mode & 07) << 3);
+    if (now.st_uid != old.st_uid) mode &= ~mode_t{04000};
+    if (::fchmod(fd, mode) != 0) throw failClosing(errno);
   }
   for (size_t done = 0; done < content.size();) {
     const ssize_t n = ::write(fd, content.data() + done, content.size() - done);

@@ -1,7 +1,9 @@
 #include "platform/files.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -210,6 +212,47 @@ TEST(DiskFiles, ReplaceKeepsTheModeOwnerAndGroupOfTheReplacedFile) {
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_uid, 12345u);
   EXPECT_EQ(st.st_gid, 23456u);
+}
+
+// A user who may not keep the old file's group must not widen who can read
+// the record: the group it now has gets no more than everyone else.
+TEST(DiskFiles, ReplaceByAUserWhoCannotKeepTheGroupGrantsItNoMore) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs a privileged user to set the scene";
+  constexpr uid_t kUser = 65534;
+  constexpr gid_t kOtherGroup = 23456;
+  const struct {
+    mode_t before, after;
+  } cases[] = {{0640, 0600}, {0664, 0644}, {0604, 0644}, {02660, 0600}};
+  for (const auto& c : cases) {
+    TempFolder folder;
+    fs::permissions(folder.path(), fs::perms::all);
+    const fs::path path = folder.path() / "demo1.gam";
+    folder.write("demo1.gam", "old\r\n");
+    ASSERT_EQ(::chown(path.c_str(), kUser, kOtherGroup), 0);
+    ASSERT_EQ(::chmod(path.c_str(), c.before), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // The owner of the file, without its group.
+      if (::setgroups(0, nullptr) != 0 || ::setgid(kUser) != 0 || ::setuid(kUser) != 0) ::_exit(3);
+      try {
+        DiskFiles(folder.path().string()).replace("demo1.gam", "new\r\n");
+      } catch (const RunEnd&) {
+        ::_exit(2);
+      }
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << std::oct << c.before;
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kUser);
+    EXPECT_EQ(st.st_gid, kUser);
+    EXPECT_EQ(st.st_mode & 07777, c.after) << std::oct << c.before;
+    EXPECT_EQ(folder.read("demo1.gam"), "new\r\n");
+  }
 }
 
 TEST(DiskFiles, ReplaceFailsInAMissingFolder) {
