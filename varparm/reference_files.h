@@ -14,8 +14,9 @@ namespace gamrec {
 // The count is one less than the records read: the sentinel "zz999Z" is read but
 // not counted, and a file without one loses its last record; an empty file gives
 // -1, which every user treats as no entries. A missing file ends the run with
-// "File not found: variant.h"; a record cut off by the end of the file ends it
-// with "Input past end of file: variant.h".
+// "File not found: variant.h" and notes that say what the file is and where
+// one is to be had; a record cut off by the end of the file ends it with
+// "Input past end of file: variant.h".
 void loadVariantList(GameRecord& record, FileSystem& files);
 
 // Loads judge.h the same way (two fields, sentinel "ZZZZ").
