@@ -6,6 +6,7 @@
 
 #include "driver/command_line.h"
 #include "driver/run.h"
+#include "output/record_commands.h"
 
 namespace {
 
@@ -19,8 +20,14 @@ Files the record of a finished game from the summary its judge mailed.
 
 Options:
   -n, --dry-run     run everything, the review included, and write no file
-  --check FILE...   check game record files
-  --json FILE       print a game record file as JSON
+  --check FILE...   check game record files (any path; none is changed):
+                    each is sound, or the first line that breaks the layout
+                    is named, with what a reader could trip over; exit 0
+                    when every file is sound
+                      $ gamrec --check demo1.gam
+                      demo1.gam: sound (80 lines)
+  --json FILE       print a game record file as one JSON object
+                      $ gamrec --json demo1.gam > demo1.json
   --                end the options: the next word is the game's name
   -h, --help        this text
   --version         the version
@@ -68,11 +75,9 @@ int main(int argc, char* argv[]) {
       for (const std::string& line : command.refusal) std::cerr << line << "\n";
       return kRefused;
     case gamrec::CommandLine::Mode::kCheck:
+      return gamrec::checkRecordFiles(command.files, std::cout, std::cerr);
     case gamrec::CommandLine::Mode::kJson:
-      std::cerr << "gamrec: "
-                << (command.mode == gamrec::CommandLine::Mode::kCheck ? "--check" : "--json")
-                << " is not available in this build\n";
-      return 1;
+      return gamrec::printRecordJson(command.files.front(), std::cout, std::cerr);
     case gamrec::CommandLine::Mode::kRun:
       break;
   }

@@ -15,6 +15,8 @@
 #                folder's path written as <folder>), status (the exit status) and
 #                every file the run creates or changes, e.g. demo1.gam
 #
+# Every record a case writes must also pass `gamrec --check`.
+#
 # GAMREC names the binary. UPDATE=1 rewrites expected/ from the actual run (read
 # the diff before committing it).
 set -u
@@ -75,6 +77,15 @@ for dir in "$cases"/*/; do
     base=$(basename "$f")
     [ -e "$dir/expected/$base" ] && continue
     { [ -e "$start/$base" ] && cmp -s "$f" "$start/$base"; } || problems+=" unexpected:$base"
+  done
+
+  # Every record the run wrote reads back sound.
+  for f in "$work"/*.[gG][aA][mM]; do
+    [ -e "$f" ] || continue
+    base=$(basename "$f")
+    [ -e "$start/$base" ] && cmp -s "$f" "$start/$base" && continue
+    verdict=$("$gamrec" --check "$f" 2>&1) && [[ "$verdict" == "$f: sound ("* ]] ||
+      problems+=" check:$base"
   done
 
   if [ -z "$problems" ]; then
