@@ -1,5 +1,6 @@
 // The whole run in memory: any summary, reference files and answers must end
-// in a record or a clean message, never in a crash, a hang or an overrun.
+// in a record or a clean message, never in a crash, a hang or an overrun; and
+// every record written must read back as the same record.
 #include <map>
 #include <sstream>
 #include <string>
@@ -7,6 +8,8 @@
 
 #include "driver/run.h"
 #include "fuzz/fuzz_input.h"
+#include "output/game_file.h"
+#include "output/record_reader.h"
 #include "platform/fakes.h"
 #include "platform/files.h"
 
@@ -38,6 +41,16 @@ Outcome runWith(const std::vector<std::string>& parts, size_t bufferSize) {
   return {report.status, screen.text(), gamrec::reportLines(report), files.files};
 }
 
+// A record the tool wrote reads back sound, and writing what was read gives
+// the same bytes.
+bool readsBackTheSame(const std::string& bytes) {
+  gamrec::RecordReading reading = gamrec::readGameRecord(bytes);
+  if (!reading.sound()) return false;
+  std::ostringstream again;
+  gamrec::writeGameRecord(reading.record, again);
+  return again.str() == bytes;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -50,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Only a completed run leaves a record behind.
   const bool written = outcome.files.count("fuzz.gam") != 0;
   if (written != (outcome.status == gamrec::ExitStatus::kWritten)) __builtin_trap();
+  if (written && !readsBackTheSame(outcome.files.at("fuzz.gam"))) __builtin_trap();
   // However the files are buffered, and so whatever is skipped or jumped over,
   // the run is the same.
   if (!(runWith(parts, small) == outcome)) __builtin_trap();
