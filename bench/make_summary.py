@@ -2,14 +2,36 @@
 """Writes a large, realistic summary for timing gamrec: a mail header, many
 header-style lines, the roster of an eight-power variant with a 30-year step, a
 long press archive between the roster and the chart, and a chart of 241 rows.
+The press archive takes one of several shapes, to time the readers on each kind
+of text a user's summaries hold.
 
-usage: make_summary.py OUT.sum MEGABYTES [--unix]
+usage: make_summary.py OUT.sum MEGABYTES [--unix] [--shape SHAPE]
+
+Shapes of press (default "sender"):
+  sender   "Sender: words" lines
+  message  "Message from England: words" lines
+  near     lines that begin like a word the tool looks for without being it
+           ("Press from England ...", "History tells ...", "Note: ...")
+  quoted   quoted remarks at a field's start, some running over a line end
+  inquote  quotes inside a line ('Russia said "we hold, firm" and then, later, "no"')
+  tabs     tab-indented text
+  long     very long lines (several kilobytes, with commas)
+  short    many short and empty lines
+  mix      all of these, line by line
 """
 import random
 import sys
 
-out, megabytes = sys.argv[1], float(sys.argv[2])
-eol = "\n" if "--unix" in sys.argv else "\r\n"
+args = [a for a in sys.argv[1:]]
+shape = "sender"
+if "--shape" in args:
+    at = args.index("--shape")
+    shape = args[at + 1]
+    del args[at:at + 2]
+unix = "--unix" in args
+args = [a for a in args if a != "--unix"]
+out, megabytes = args[0], float(args[1])
+eol = "\n" if unix else "\r\n"
 target = int(megabytes * 1_000_000)
 rng = random.Random(1)
 powers = ["Dwarves", "Easterlings", "Gondor", "Haradrim", "Elves", "Rohan", "Saruman", "Sauron"]
@@ -49,6 +71,73 @@ chart.append("")
 
 words = ("the army moves to the north while the fleet holds the channel and "
          "our alliance stands firm against the east").split()
+countries = ["England", "France", "Germany", "Italy", "Austria", "Russia", "Turkey"]
+
+
+def text(lo=4, hi=12):
+    return " ".join(rng.choice(words) for _ in range(rng.randrange(lo, hi)))
+
+
+# Each shape gives the lines of one piece of press (usually one line).
+def sender():
+    return [f"{powers[rng.randrange(8)]}: {text()}"]
+
+
+def message():
+    return [f"Message from {rng.choice(countries)}: {text()}"]
+
+
+def near():
+    return [rng.choice([
+        lambda: f"Press from {rng.choice(countries)} to {rng.choice(countries)}: {text()}",
+        lambda: f"History tells {text()}",
+        lambda: f"Note: {text()}",
+        lambda: f"Historians say {text(2, 6)}",
+        lambda: f"Pressing on, {text()}",
+        lambda: f"Drawing near, {text()}",
+        lambda: f"Winter comes, {text()}",
+        lambda: f"Summary: {text()}",
+        lambda: f"Game over? {text()}",
+        lambda: f"Fromage, {text()}",
+        lambda: f"The gamekeeper {text()}",
+        lambda: f"Judges say {text()}",
+    ])()]
+
+
+def quoted():
+    return rng.choice([
+        lambda: [f'"{text()}", said {rng.choice(countries)}'],
+        lambda: [f'{rng.choice(countries)}: "{text(2, 5)}", "{text(2, 5)}"'],
+        lambda: [f'"{text()}', f'{text()}" and {text(2, 4)}'],  # over a line end
+        lambda: [f'  "{text()}" {text(2, 4)}'],
+    ])()
+
+
+def inquote():
+    return [f'{rng.choice(countries)} said "{text(2, 5)}, {text(1, 3)}" and then, later, '
+            f'"{text(1, 3)}"']
+
+
+def tabs():
+    return [rng.choice(["\t", "\t\t", " \t", "\t  "]) + text()]
+
+
+def long():
+    return [", ".join(text(8, 16) for _ in range(rng.randrange(20, 60)))]
+
+
+def short():
+    return [rng.choice(["", "", "ok", "a", "-", "no", "  ", "yes.", "Hm", "!", "E", "x y"])]
+
+
+shapes = {"sender": sender, "message": message, "near": near, "quoted": quoted,
+          "inquote": inquote, "tabs": tabs, "long": long, "short": short}
+if shape == "mix":
+    kinds = list(shapes.values())
+    press = lambda: rng.choice(kinds)()
+else:
+    press = shapes[shape]
+
 with open(out, "w", newline="") as f:
     written = 0
     for line in header:
@@ -61,11 +150,14 @@ with open(out, "w", newline="") as f:
     for line in roster:
         f.write(line + eol)
     tail = sum(len(line) + len(eol) for line in chart)
+    chunk = []
     while written < target - tail:
-        sender = powers[rng.randrange(8)]
-        text = " ".join(rng.choice(words) for _ in range(rng.randrange(4, 12)))
-        line = f"{sender}: {text}"
-        f.write(line + eol)
-        written += len(line) + len(eol)
+        for line in press():
+            chunk.append(line + eol)
+            written += len(line) + len(eol)
+        if len(chunk) > 10000:
+            f.write("".join(chunk))
+            chunk = []
+    f.write("".join(chunk))
     for line in chart:
         f.write(line + eol)

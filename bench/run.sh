@@ -1,23 +1,31 @@
 #!/usr/bin/env bash
-# Times gamrec's whole run (both passes, review and record) on a generated
-# summary against `wc -l` reading the same file once, and reports the peak
-# memory. Usage: bench/run.sh [MEGABYTES] [--unix] (default 100, with the CR LF
-# line ends of mail; --unix writes bare line feeds).
+# Times gamrec's whole run (both passes, review and record) on generated
+# summaries against `wc -l` reading the same file once, and reports the peak
+# memory: one row for each shape of press (see bench/make_summary.py).
+# Usage: bench/run.sh [MEGABYTES] [SHAPE[:unix] ...]
+# (default 100 MB and every shape, in the CR LF line ends of mail; SHAPE:unix
+# writes bare line feeds). GAMREC_BUILD names the build folder (default build).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 megabytes=${1:-100}
-lineEnds=${2:-}
-cmake -S "$root" -B "$root/build" >/dev/null
-cmake --build "$root/build" -j"$(nproc)" --target gamrec >/dev/null
+shift || true
+shapes=("$@")
+if ((${#shapes[@]} == 0)); then
+  shapes=(sender sender:unix message near quoted inquote tabs tabs:unix long short short:unix
+          mix mix:unix)
+fi
+build=${GAMREC_BUILD:-$root/build}
+runs=${BENCH_RUNS:-7}
+cmake -S "$root" -B "$build" >/dev/null
+cmake --build "$build" -j6 --target gamrec >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-python3 "$root/bench/make_summary.py" "$work/bench.sum" "$megabytes" $lineEnds
 printf 'ts030A,0,Necromancer\r\nzz999Z,0,end\r\n' > "$work/variant.h"
 printf 'USEF,Golf judge\r\nZZZZ,end\r\n' > "$work/judge.h"
 
-best() {  # best wall time of nine runs of the command, in seconds
+best() {  # best wall time of several runs of the command, in seconds
   local best=999 start end
-  for _ in 1 2 3 4 5 6 7 8 9; do
+  for ((i = 0; i < runs; i++)); do
     start=$(date +%s.%N)
     "$@" > /dev/null 2>&1 < /dev/null || true
     end=$(date +%s.%N)
@@ -26,12 +34,17 @@ best() {  # best wall time of nine runs of the command, in seconds
   echo "$best"
 }
 cd "$work"
-"$root/build/gamrec" bench < /dev/null > screen.txt || { tail -5 screen.txt; exit 1; }
-wc_time=$(best wc -l bench.sum)
-run_time=$(best "$root/build/gamrec" bench)
-/usr/bin/time -f "%M" -o "$work/peak.txt" "$root/build/gamrec" bench > /dev/null < /dev/null
-peak=$(tail -1 "$work/peak.txt")
-size=$(stat -c %s bench.sum)
-echo "file: $size bytes"
-echo "wc -l: ${wc_time}s  gamrec: ${run_time}s  ratio: $(echo "$run_time $wc_time" | awk '{printf "%.1f", $1 / $2}')"
-echo "gamrec peak memory: ${peak} KB"
+printf '%-14s %8s %9s %7s %9s\n' shape "wc -l" gamrec ratio "peak KB"
+for entry in "${shapes[@]}"; do
+  shape=${entry%%:*}
+  lineEnds=
+  [[ $entry == *:unix ]] && lineEnds=--unix
+  python3 "$root/bench/make_summary.py" bench.sum "$megabytes" --shape "$shape" $lineEnds
+  "$build/gamrec" bench < /dev/null > screen.txt || { tail -5 screen.txt; exit 1; }
+  cat bench.sum > /dev/null
+  wc_time=$(best wc -l bench.sum)
+  run_time=$(best "$build/gamrec" bench)
+  /usr/bin/time -f "%M" -o peak.txt "$build/gamrec" bench > /dev/null < /dev/null
+  printf '%-14s %8.3f %9.3f %7.1f %9s\n' "$entry" "$wc_time" "$run_time" \
+    "$(echo "$run_time $wc_time" | awk '{print $1 / $2}')" "$(tail -1 peak.txt)"
+done
