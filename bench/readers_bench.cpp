@@ -76,15 +76,14 @@ BENCHMARK(BM_LineReader)->Unit(benchmark::kMillisecond);
 
 // The fields, none of them wanted, passed over the way the first pass does.
 void BM_FieldSkipper(benchmark::State& state) {
-  gamrec::FieldStartSets first{}, second{};
-  first['Z'] = second['z'] = 1;  // "Zz", which no field begins with
+  const gamrec::Words words{"Zz"};  // which no field begins with
   for (auto _ : state) {
     InPlace text(shortLines());
     auto file = textFile(text);
     std::string item;
     do {
       gamrec::readField(*file, item);
-      gamrec::skipFieldsUnwanted(*file, first, second);
+      gamrec::skipFieldsNotBeginning(*file, words);
     } while (!file->atEnd());
     benchmark::DoNotOptimize(item);
   }
@@ -94,12 +93,13 @@ BENCHMARK(BM_FieldSkipper)->Unit(benchmark::kMillisecond);
 
 // The lines, none of them holding either word, passed over on the way to the chart.
 void BM_LineSkipper(benchmark::State& state) {
+  const gamrec::Words words{"Historical", "Press:"};
   for (auto _ : state) {
     InPlace text(shortLines());
     auto file = textFile(text);
     std::string item;
     while (!file->atEnd()) {
-      gamrec::skipLinesWithout(*file, "Historical", "Press:");
+      gamrec::skipLinesWithout(*file, words);
       if (!file->atEnd()) gamrec::readLine(*file, item);
     }
     benchmark::DoNotOptimize(item);

@@ -64,15 +64,14 @@ void runPhases(Platform& io, GameRecord& record, RunReport& report) {
   const std::string given = io.tail.empty() ? askField(screen, io.console, "Game :") : io.tail;
   record.gameName = gameNameFrom(given);
   const std::string summaryName = record.gameName + ".sum";
-  std::unique_ptr<InputFile> summary = openSummary(io.files, summaryName, given);
-  const std::string firstStamp = io.files.stamp(summaryName);
+  // The second pass looks for a few words at the start of lines; the first
+  // reading learns where they cannot be.
+  SummaryFile summary(openSummary(io.files, summaryName, given), io.files, summaryName,
+                      linesBeforeTheChart());
   setStartValues(record);
 
-  // First pass: header facts, variant, dates and result. On its way it notes the
-  // stretches of lines that the second pass can jump over.
-  PlainLines plainLines = linesBeforeTheChart();
-  runFirstPass(record, screen, *summary, &plainLines);
-  summary.reset();
+  // First pass: header facts, variant, dates and result.
+  runFirstPass(record, screen, summary);
   finishHeaderFacts(record);
 
   // Reference data and the variant's parameters.
@@ -83,15 +82,13 @@ void runPhases(Platform& io, GameRecord& record, RunReport& report) {
 
   // Between the passes: the result and the operator's answers.
   resolveResult(record, screen);
-  summary = openSummary(io.files, summaryName, given);
+  summary.reopen(openSummary(io.files, summaryName, given));
   askDrawQuestions(record, screen, io.console);
 
   // Second pass: roster, centre chart and outcomes.
-  // The notes hold only for the file as the first pass read it.
-  const bool unchanged = !firstStamp.empty() && io.files.stamp(summaryName) == firstStamp;
-  readRoster(record, screen, *summary, unchanged ? &plainLines : nullptr);
+  readRoster(record, screen, summary);
   noteUnknownInitials(record, report);
-  readCentreChart(record, screen, *summary);
+  readCentreChart(record, screen, summary);
   buildResultSentence(record);
 
   // Review, then the game record file.

@@ -1,6 +1,7 @@
 // The field and line readers on any bytes, through a buffer of any size: every
 // read ends, stays in range, the end-of-file test agrees with what the readers
-// find, and the skipping readers (fields and lines passed over in bulk, lines
+// find, the readers give exactly what they give with every fast path turned
+// off, and the skipping readers (fields and lines passed over in bulk, lines
 // jumped over on what an earlier reading noted) keep every piece that matters.
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 #include "platform/fakes.h"
 #include "record/run_end.h"
+#include "textio/input_file_scan.h"
 #include "textio/readers.h"
 #include "textio/skip.h"
 #include "textio/skip_test_support.h"
@@ -17,21 +19,13 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-constexpr std::string_view kFirst = "Historical";
-constexpr std::string_view kSecond = "Press:";
+const gamrec::Words kLineWords{"Historical", "Press:"};
 
-// Fields are wanted when they begin with "Wi" or "Dr".
-const gamrec::FieldStartSets kWantedFirst = [] {
-  gamrec::FieldStartSets sets{};
-  sets['W'] = 1;
-  sets['D'] = 2;
-  return sets;
-}();
-const gamrec::FieldStartSets kWantedSecond = [] {
-  gamrec::FieldStartSets sets{};
-  sets['i'] = 1;
-  sets['r'] = 2;
-  return sets;
+// Fields are wanted when they begin with one of these.
+const gamrec::Words kWanted = [] {
+  gamrec::Words words{"Win:", "Dr", "Press:", "Historical"};
+  words.add("game won:", true);
+  return words;
 }();
 
 class Reading {
@@ -49,7 +43,7 @@ class Reading {
     Texts read;
     while (!file->atEnd()) {
       if (skipping && (!notes || !gamrec::skipKnownPlainLines(*file, *notes)))
-        gamrec::skipLinesWithout(*file, kFirst, kSecond);
+        gamrec::skipLinesWithout(*file, kLineWords);
       if (file->atEnd()) break;
       read.push_back(gamrec::readLine(*file));
     }
@@ -62,7 +56,7 @@ class Reading {
     if (file->atEnd()) return read;
     do {
       read.push_back(gamrec::readField(*file));
-      if (skipping) gamrec::skipFieldsUnwanted(*file, kWantedFirst, kWantedSecond, notes);
+      if (skipping) gamrec::skipFieldsNotBeginning(*file, kWanted, notes);
     } while (!file->atEnd());
     return read;
   }
@@ -73,20 +67,23 @@ class Reading {
 };
 
 bool holdsEither(const std::string& line) {
-  return line.find(kFirst) != std::string::npos || line.find(kSecond) != std::string::npos;
+  return line.find("Historical") != std::string::npos || line.find("Press:") != std::string::npos;
 }
 bool beginsWithEither(const std::string& line) {
-  return gamrec::startsWith(line, kFirst) || gamrec::startsWith(gamrec::trimLeft(line), kSecond);
+  return gamrec::startsWith(line, "Historical") ||
+         gamrec::startsWith(gamrec::trimLeft(line), "Press:");
 }
 bool wanted(const std::string& field) {
-  return gamrec::startsWith(field, "Wi") || gamrec::startsWith(field, "Dr");
+  return gamrec::startsWith(field, "Win:") || gamrec::startsWith(field, "Dr") ||
+         gamrec::startsWith(field, "Press:") || gamrec::startsWith(field, "Historical") ||
+         gamrec::startsWithAnyCase(field, "GAME WON:");
 }
 
 void checkSkipping(const Reading& reading) {
   const Texts allLines = reading.lines(false, nullptr);
   if (!gamrec::keepsWhatMatters(allLines, reading.lines(true, nullptr), holdsEither))
     __builtin_trap();
-  gamrec::PlainLines notes(kFirst, kSecond);
+  gamrec::PlainLines notes(kLineWords);
   if (!gamrec::keepsWhatMatters(reading.fields(false, nullptr), reading.fields(true, &notes),
                                 wanted))
     __builtin_trap();
@@ -105,15 +102,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t bufferSize = small == 0 ? gamrec::InputFile::kBufferSize : small;
   const std::string content = size > 2 ? bytes.substr(2) : "";
   const Reading reading(content, bufferSize);
-  auto file = reading.open();
-  for (unsigned i = 0; !file->atEnd(); ++i) {
-    try {
-      std::string text =
-          (pattern >> (i % 8)) & 1 ? gamrec::readLine(*file) : gamrec::readField(*file);
-      if (text.find('\0') != std::string::npos) __builtin_trap();  // code 0 is never delivered
-    } catch (const gamrec::RunEnd&) {
-      __builtin_trap();  // while something but blanks is left, a read always succeeds
+  // The pieces read in the pattern, and whether the file then ended.
+  const auto readAll = [&reading, pattern] {
+    Texts pieces;
+    auto file = reading.open();
+    for (unsigned i = 0; !file->atEnd(); ++i) {
+      try {
+        std::string text =
+            (pattern >> (i % 8)) & 1 ? gamrec::readLine(*file) : gamrec::readField(*file);
+        if (text.find('\0') != std::string::npos) __builtin_trap();  // code 0 is never delivered
+        pieces.push_back(std::move(text));
+      } catch (const gamrec::RunEnd&) {
+        __builtin_trap();  // while something but blanks is left, a read always succeeds
+      }
     }
+    return pieces;
+  };
+  const Texts fast = readAll();
+  {
+    // Byte by byte, the readers give the same pieces.
+    const gamrec::DefinitionMode definition;
+    if (readAll() != fast) __builtin_trap();
   }
   checkSkipping(reading);
   return 0;

@@ -1,6 +1,8 @@
 // The whole run in memory: any summary, reference files and answers must end
 // in a record or a clean message, never in a crash, a hang or an overrun; and
-// every record written must read back as the same record.
+// every record written must read back as the same record; and the readers'
+// fast paths must change nothing: the run is the same with every fast path
+// turned off, and through a buffer of a few bytes.
 #include <map>
 #include <sstream>
 #include <string>
@@ -12,6 +14,7 @@
 #include "output/record_reader.h"
 #include "platform/fakes.h"
 #include "platform/files.h"
+#include "textio/input_file_scan.h"
 
 namespace {
 
@@ -64,6 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool written = outcome.files.count("fuzz.gam") != 0;
   if (written != (outcome.status == gamrec::ExitStatus::kWritten)) __builtin_trap();
   if (written && !readsBackTheSame(outcome.files.at("fuzz.gam"))) __builtin_trap();
+  // Read byte by byte, with every field meeting every test, the run is the
+  // same: the fast paths agree with the definition.
+  {
+    const gamrec::DefinitionMode definition;
+    if (!(runWith(parts, gamrec::InputFile::kBufferSize) == outcome)) __builtin_trap();
+  }
   // However the files are buffered, and so whatever is skipped or jumped over,
   // the run is the same.
   if (!(runWith(parts, small) == outcome)) __builtin_trap();

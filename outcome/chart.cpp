@@ -4,7 +4,6 @@
 #include "record/run_end.h"
 #include "textio/number_text.h"
 #include "textio/printer.h"
-#include "textio/readers.h"
 #include "textio/text.h"
 #include "varparm/variant_params.h"
 
@@ -26,19 +25,19 @@ bool variantIgnoresMark(const std::string& variantCode, const std::string& mark)
 
 class ChartReader {
  public:
-  ChartReader(GameRecord& record, Screen& screen, InputFile& summary)
+  ChartReader(GameRecord& record, Screen& screen, SummaryFile& summary)
       : r_(record), out_(screen), summary_(summary) {}
 
   void read() {
     std::string line;
-    do line = readLine(summary_);
+    do line = summary_.line();
     while (!(numericValue(left(line, 4)) > 100));
     countFormat_ = numericValue(charAt(line, 7)) >= 1;
     const bool continued = r_.centresFirstLine < r_.centreCount;
     readRows(std::move(line), r_.centresFirstLine, !continued);
 
     if (continued && !countFormat_) {
-      do line = readField(summary_);
+      do line = summary_.field();
       while (!(numericValue(left(line, 4)) > 100));
       r_.chartRowCount = 0;
       readRows(std::move(line), r_.centreCount - r_.centresFirstLine, true);
@@ -75,7 +74,7 @@ class ChartReader {
         lineHeld = false;
       } else {
         // The end of the file after a row ends the chart, as a line that is no row.
-        line = summary_.atEnd() ? std::string() : readField(summary_);
+        line = summary_.atEnd() ? std::string() : summary_.field();
       }
       row.yearText = left(line, 4);
       row.year = numericValue(row.yearText);
@@ -121,7 +120,7 @@ class ChartReader {
 
   GameRecord& r_;
   Printer out_;
-  InputFile& summary_;
+  SummaryFile& summary_;
   bool countFormat_ = false;
 };
 
@@ -168,7 +167,7 @@ bool countCountLine(GameRecord& r, const std::string& line, long row) {
   return true;
 }
 
-void readCentreChart(GameRecord& record, Screen& screen, InputFile& summary) {
+void readCentreChart(GameRecord& record, Screen& screen, SummaryFile& summary) {
   ChartReader(record, screen, summary).read();
 }
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/input_file.h"
 #include "platform/screen.h"
 #include "record/game_record.h"
+#include "textio/summary_file.h"
 
 namespace gamrec {
 
@@ -24,6 +24,6 @@ bool countCountLine(GameRecord& record, const std::string& line, long row);
 // Reads the chart from the summary file (positioned after the roster), fills
 // in missing years, reads the continuation chart of boards whose centres do not
 // fit on one line, shows every row and examines every power.
-void readCentreChart(GameRecord& record, Screen& screen, InputFile& summary);
+void readCentreChart(GameRecord& record, Screen& screen, SummaryFile& summary);
 
 }  // namespace gamrec

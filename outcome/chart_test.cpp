@@ -58,10 +58,10 @@ struct Played {
 // Reads the roster and the chart and builds the result sentence, as the second
 // pass does.
 Played play(GameRecord& r, const std::string& text) {
-  auto file = memoryFile(text);
+  SummaryFile file(memoryFile(text));
   CapturedScreen rosterScreen, chartScreen;
-  readRoster(r, rosterScreen.screen(), *file);
-  readCentreChart(r, chartScreen.screen(), *file);
+  readRoster(r, rosterScreen.screen(), file);
+  readCentreChart(r, chartScreen.screen(), file);
   buildResultSentence(r);
   return {chartScreen.text()};
 }

@@ -6,8 +6,6 @@
 #include "summary/heading.h"
 #include "textio/number_text.h"
 #include "textio/printer.h"
-#include "textio/readers.h"
-#include "textio/skip.h"
 #include "textio/text.h"
 #include "varparm/variant_params.h"
 
@@ -20,13 +18,12 @@ float replacementYear(const std::string& line) { return numericValue(mid(line, 7
 
 class RosterReader {
  public:
-  RosterReader(GameRecord& record, Screen& screen, InputFile& summary, const PlainLines* before)
-      : r_(record), out_(screen), summary_(summary), before_(before) {}
+  RosterReader(GameRecord& record, Screen& screen, SummaryFile& summary)
+      : r_(record), out_(screen), summary_(summary) {}
 
   void read() {
-    if (before_) before_->lendLineEnds(summary_);
     readHeading();
-    readField(summary_);  // the item after the heading is not used
+    summary_.field();  // the item after the heading is not used
     std::string line = nextLine();
     line = readMasters(std::move(line));
     for (long p = 1;; ++p) {
@@ -42,12 +39,12 @@ class RosterReader {
 
  private:
   // Every roster line is looked at without its leading blanks.
-  std::string nextLine() { return trimLeft(readLine(summary_)); }
+  std::string nextLine() { return trimLeft(summary_.line()); }
 
   void readHeading() {
     std::string storage;
     std::string_view item;
-    do item = readFieldView(summary_, storage);
+    do item = summary_.field(storage);
     while (!startsWith(item, "Summary of game"));
     r_.summaryItem = item;
     const std::string& heading = r_.summaryItem;
@@ -185,12 +182,10 @@ class RosterReader {
   void skipToChart() {
     std::string storage;
     for (;;) {
-      // The lines in between are many and only looked at: those known not to
-      // matter are jumped over, those that cannot matter passed over together,
-      // the rest seen where they stand.
-      if (!before_ || !skipKnownPlainLines(summary_, *before_))
-        skipLinesWithout(summary_, "Historical", "Press:");
-      const std::string_view line = readLineView(summary_, storage);
+      // The lines in between are many and only looked at: those that cannot
+      // matter are passed over together, the rest seen where they stand.
+      summary_.passLinesNotBeginning(linesBeforeTheChart());
+      const std::string_view line = summary_.line(storage);
       if (startsWith(line, "Historical")) break;
       const std::string_view stripped =
           line.substr(std::min(line.size(), line.find_first_not_of(' ')));
@@ -203,15 +198,14 @@ class RosterReader {
     }
     if (r_.variantCode == "pw002A") {
       std::string line;
-      do readLine(summary_, line);
+      do line = summary_.line();
       while (!startsWith(line, "Historical City"));
     }
   }
 
   GameRecord& r_;
   Printer out_;
-  InputFile& summary_;
-  const PlainLines* before_;
+  SummaryFile& summary_;
 };
 
 }  // namespace
@@ -229,8 +223,13 @@ RosterColumns splitRosterLine(std::string_view line) {
   return columns;
 }
 
-void readRoster(GameRecord& record, Screen& screen, InputFile& summary, const PlainLines* before) {
-  RosterReader(record, screen, summary, before).read();
+void readRoster(GameRecord& record, Screen& screen, SummaryFile& summary) {
+  RosterReader(record, screen, summary).read();
+}
+
+const Words& linesBeforeTheChart() {
+  static const Words words{"Historical", "Press:"};
+  return words;
 }
 
 }  // namespace gamrec

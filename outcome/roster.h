@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/input_file.h"
 #include "platform/screen.h"
 #include "record/game_record.h"
-#include "textio/skip.h"
+#include "textio/summary_file.h"
+#include "textio/words.h"
 
 namespace gamrec {
 
@@ -25,13 +25,12 @@ RosterColumns splitRosterLine(std::string_view line);
 // the centre chart ("Historical", or "Historical City" for pw002A), filling the
 // roster fields. Ends the run at an unidentified country, after the roster when
 // a person was in two slots with no covering flag, and when the heading's year
-// lies before the variant's start. `before`, when given, holds what an earlier
-// reading of the file learned of the lines between the roster and the chart.
-void readRoster(GameRecord& record, Screen& screen, InputFile& summary,
-                const PlainLines* before = nullptr);
+// lies before the variant's start.
+void readRoster(GameRecord& record, Screen& screen, SummaryFile& summary);
 
-// What an earlier reading of the summary can learn for readRoster: the lines
-// between the roster and the chart matter only when they begin with these.
-inline PlainLines linesBeforeTheChart() { return PlainLines("Historical", "Press:"); }
+// The words that the lines between the roster and the chart matter by, when
+// they begin with one (after their blanks): the chart's opening line and the
+// press line that is shown.
+const Words& linesBeforeTheChart();
 
 }  // namespace gamrec

@@ -48,12 +48,12 @@ std::vector<std::string> rosterOf(std::vector<std::string> master, long replaced
 
 struct Read {
   std::string screen;
-  std::unique_ptr<InputFile> file;  // left where the roster reader stopped
+  std::unique_ptr<SummaryFile> file;  // left where the roster reader stopped
 };
 
 Read readFrom(GameRecord& r, const std::string& text) {
   CapturedScreen screen;
-  Read read{"", memoryFile(text)};
+  Read read{"", std::make_unique<SummaryFile>(memoryFile(text))};
   readRoster(r, screen.screen(), *read.file);
   read.screen = screen.text();
   return read;
@@ -68,8 +68,8 @@ struct Ended {
 
 Ended endOf(GameRecord& r, const std::string& text) {
   CapturedScreen screen;
-  auto file = memoryFile(text);
-  const std::optional<RunEnd> end = runEndOf([&] { readRoster(r, screen.screen(), *file); });
+  SummaryFile file(memoryFile(text));
+  const std::optional<RunEnd> end = runEndOf([&] { readRoster(r, screen.screen(), file); });
   if (!end) ADD_FAILURE() << "the roster was read to its end";
   return end ? Ended{end->status(), end->lines(), screen.text()} : Ended{};
 }
@@ -425,7 +425,7 @@ TEST(Roster, PressLinesBeforeTheChartAreEchoed) {
                              "Press: White, Partial.\nPress: W-P-\n\n");
   EXPECT_EQ(r.pressLine, "Press: White, Partial.");
   // The chart is read from the line after "Historical".
-  EXPECT_EQ(readLine(*read.file).substr(0, 4), "1901");
+  EXPECT_EQ(read.file->line().substr(0, 4), "1901");
 }
 
 // An indented "Historical" line is not the chart's opening line.
@@ -449,7 +449,7 @@ TEST(Roster, CityChartOpensTheChartForPw002A) {
   const Read read = readFrom(r, text);
   EXPECT_EQ(read.screen, "demo1         F             1460\n\n");
   EXPECT_EQ(r.pressLine, "");
-  EXPECT_EQ(readLine(*read.file), "1454 city row");
+  EXPECT_EQ(read.file->line(), "1454 city row");
 }
 
 // A heading whose year is not where it is expected would make every chart row

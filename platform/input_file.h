@@ -1,5 +1,6 @@
 // A text file opened for reading, as the tool's readers see it: one byte at a
-// time with one byte of put-back, read through a large buffer.
+// time with one byte of put-back, read through a large buffer. The readers of
+// textio/ also see the buffer itself, to scan ahead in bulk.
 //
 // - Bytes with code 0 are never delivered.
 // - Control-Z (code 26) ends the file: neither it nor anything after it is read.
@@ -58,6 +59,30 @@ class InputFile {
     }
   }
 
+  // Puts back the byte just read; it is the first byte of the next read.
+  void unget(int c) { putBack_ = c; }
+
+  // True when nothing but blanks is left to read.
+  bool atEnd() {
+    // Most often the next byte, waiting in the buffer, says so at once.
+    if (putBack_ < 0 && !pendingLineFeed_ && pendingBlanks_ == 0 && pos_ < len_ &&
+        buffer_[pos_] != ' ' && buffer_[pos_] != 0)
+      return false;
+    return atEndAfterBlanks();
+  }
+
+  // Whether the file is read with Unix line ends (it holds no carriage return).
+  // Finding out looks through the file, once, before its first byte is read.
+  bool unixLineEnds() {
+    if (!lineEndsKnown_) findLineEnds();
+    return unixLineEnds_;
+  }
+
+ private:
+  // The readers' scans ahead reach the buffer through InputFileScan (textio/),
+  // and nothing else does.
+  friend class InputFileScan;
+
   // The bytes that the next calls of get() would deliver one by one, straight
   // from the buffer, for readers that scan ahead: empty while a put-back or
   // converted byte waits, and at the end of the file. It may hold bytes that
@@ -90,24 +115,6 @@ class InputFile {
   // usually reads little there.
   void seek(uint64_t offset);
 
-  // Puts back the byte just read; it is the first byte of the next read.
-  void unget(int c) { putBack_ = c; }
-
-  // True when nothing but blanks is left to read.
-  bool atEnd() {
-    // Most often the next byte, waiting in the buffer, says so at once.
-    if (putBack_ < 0 && !pendingLineFeed_ && pendingBlanks_ == 0 && pos_ < len_ &&
-        buffer_[pos_] != ' ' && buffer_[pos_] != 0)
-      return false;
-    return atEndAfterBlanks();
-  }
-
-  // Whether the file is read with Unix line ends (it holds no carriage return).
-  // Finding out looks through the file, once, before its first byte is read.
-  bool unixLineEnds() {
-    if (!lineEndsKnown_) findLineEnds();
-    return unixLineEnds_;
-  }
   // Takes the line ends as an earlier reading of the same file found them,
   // sparing the look through it. Only before the first read.
   void takeLineEnds(bool unix) {
@@ -115,7 +122,6 @@ class InputFile {
     unixLineEnds_ = unix;
   }
 
- private:
   bool refill();
   // Reads up to `count` bytes into the buffer at `at`, which ends after them.
   void readInto(size_t at, size_t count);

@@ -137,7 +137,7 @@ void drawSentenceTest(PassContext& pass) {
     r.drawList[r.drawCount] = std::move(entry);
     if (counted) ++r.drawCount;
     if (n == length) {
-      f = readField(pass.summary);
+      f = pass.summary.field();
       p = 1;
     }
     if (breakChar == ".") break;

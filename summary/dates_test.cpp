@@ -128,8 +128,8 @@ TEST(DateLines, EventLineStaysTrimmedForTheLaterTests) {
   setStartValues(record);
   record.summaryItem = "GAME WON: Sat Dec 31 23:59:59 1999   ";
   CapturedScreen screen;
-  auto file = memoryFile("");
-  PassContext pass{record, screen.screen(), *file};
+  SummaryFile file(memoryFile(""));
+  PassContext pass{record, screen.screen(), file};
   testField(pass);
   EXPECT_EQ(record.endDate, "9912");
   EXPECT_EQ(record.summaryItem, "GAME WON: Sat Dec 31 23:59:59 1999");
@@ -163,8 +163,8 @@ TEST(DateLines, KeywordIsTestedBeforeTrimming) {
     const std::string field = cleanField(c.summary);
     record.summaryItem = field;
     CapturedScreen screen;
-    auto file = memoryFile("");
-    PassContext pass{record, screen.screen(), *file};
+    SummaryFile file(memoryFile(""));
+    PassContext pass{record, screen.screen(), file};
     testField(pass);
     EXPECT_EQ(record.summaryItem, field) << c.summary;
   }

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "record/irregular.h"
@@ -11,21 +12,22 @@
 #include "summary/header.h"
 #include "summary/judge.h"
 #include "summary/variant_name.h"
+#include "textio/input_file_scan.h"
 #include "textio/readers.h"
-#include "textio/skip.h"
 #include "textio/text.h"
 
 namespace gamrec {
 
 namespace {
 
-// A test, and the beginnings of the fields it can recognise ('|' between them;
-// "" for a test that looks at every field), so that a field meets only the tests
-// that can apply to it.
+// A test, and when it can change anything: for most, the words a field must
+// begin with ('|' between them), for a test that looks at every field, its own
+// condition. A field meets only the tests that can apply to it.
 struct FieldTest {
   void (*run)(PassContext&);
   std::string_view starts;
-  bool anyCase = false;  // the beginnings are matched in any case
+  bool anyCase = false;                      // the words are matched in any case
+  bool (*due)(const GameRecord&) = nullptr;  // for a test that looks at every field
 };
 
 // The tests every field goes through, in this order. A value set by one test is
@@ -37,14 +39,19 @@ constexpr std::array kFieldTests{
     FieldTest{summaryHeadingTest, "Summary of game"},    // 3  the judge's name of the game
     FieldTest{fullNameTest, "Fullname:"},                // 4
     FieldTest{irregularTest, "Irregular:"},              // 5
-    FieldTest{irregularFlagsTest, ""},                   // 6  the irregularity letters become flags
+    FieldTest{irregularFlagsTest, "", false,             // 6  the irregularity letters become flags
+              [](const GameRecord& r) {
+                return !r.irregularText.empty() && !allLettersFlagged(r, r.irregularText);
+              }},
     FieldTest{headingEpNumberTest, "Summary of game"},   // 7  EP number inside the heading
     FieldTest{epHashTest, "EP#"},                        // 8
     FieldTest{epColonTest, "EP:"},                       // 9
     FieldTest{aolTest, "AOL"},                           // 10
-    FieldTest{afterVariantTest, ""},                     // 11 the field after a known "Variant:"
+    FieldTest{afterVariantTest, "", false,               // 11 the field after a known "Variant:"
+              [](const GameRecord& r) { return r.variantSeen == 1 && r.afterVariant == 0; }},
     FieldTest{variantTest, "Variant:"},                  // 12
-    FieldTest{gunboatTest, ""},                          // 13 "Gunboat" right after the variant
+    FieldTest{gunboatTest, "", false,                    // 13 "Gunboat" right after the variant
+              [](const GameRecord& r) { return r.afterVariant == 1 && r.gameKind.empty(); }},
     FieldTest{tournamentTest, "Tournament"},             // 14 after the variant
     FieldTest{flagsTest, "Flags:"},                      // 15
     FieldTest{pressTest, "Press:"},                      // 16
@@ -74,52 +81,77 @@ constexpr std::array kFieldTests{
 static_assert(kFieldTests.size() == 37);
 static_assert(kFieldTests.size() <= 64, "one bit per test");
 
-constexpr uint64_t bitOf(void (*test)(PassContext&)) {
-  for (size_t i = 0; i < kFieldTests.size(); ++i)
-    if (kFieldTests[i].run == test) return uint64_t{1} << i;
-  return 0;
+// Calls `each` with every word of a test.
+template <typename Each>
+void forEachWord(const FieldTest& test, Each each) {
+  std::string_view starts = test.starts;
+  while (!starts.empty()) {
+    const std::string_view word = starts.substr(0, starts.find('|'));
+    starts.remove_prefix(std::min(starts.size(), word.size() + 1));
+    each(word);
+  }
 }
 
-// For each byte, one bit per test with a beginning that holds it at `position`
-// (0 or 1). A field too short to have the byte counts as byte 0, which no
-// beginning holds. A test that looks at every field has no bit here.
-constexpr FieldStartSets testsByByte(size_t position) {
-  FieldStartSets mask{};
-  for (size_t i = 0; i < kFieldTests.size(); ++i) {
-    std::string_view starts = kFieldTests[i].starts;
-    while (!starts.empty()) {
-      const std::string_view start = starts.substr(0, starts.find('|'));
-      starts.remove_prefix(std::min(starts.size(), start.size() + 1));
-      const char c = start[position];
-      const auto set = [&mask, i](char byte) {
-        mask[static_cast<unsigned char>(byte)] |= uint64_t{1} << i;
-      };
-      set(c);
-      if (kFieldTests[i].anyCase && c >= 'A' && c <= 'Z') set(static_cast<char>(c - 'A' + 'a'));
-      if (kFieldTests[i].anyCase && c >= 'a' && c <= 'z') set(static_cast<char>(c - 'a' + 'A'));
+// Every word that some test looks for: a field that begins with none of them
+// sets off only the tests that look at every field.
+const Words& fieldWords() {
+  static const Words words = [] {
+    Words all;
+    for (const FieldTest& test : kFieldTests)
+      forEachWord(test, [&](std::string_view word) { all.add(word, test.anyCase); });
+    return all;
+  }();
+  return words;
+}
+
+// For each byte, one bit per test with a word that begins with it (in either
+// case, for a test that matches any case).
+const std::array<uint64_t, 256>& testsByFirstByte() {
+  static const std::array<uint64_t, 256> tests = [] {
+    std::array<uint64_t, 256> byByte{};
+    for (size_t i = 0; i < kFieldTests.size(); ++i) {
+      forEachWord(kFieldTests[i], [&](std::string_view word) {
+        const char c = word[0];
+        byByte[static_cast<unsigned char>(c)] |= uint64_t{1} << i;
+        if (kFieldTests[i].anyCase && c >= 'A' && c <= 'Z')
+          byByte[static_cast<unsigned char>(c - 'A' + 'a')] |= uint64_t{1} << i;
+      });
+    }
+    return byByte;
+  }();
+  return tests;
+}
+
+bool beginsWithWordOf(const FieldTest& test, std::string_view field) {
+  bool begins = false;
+  forEachWord(test, [&](std::string_view word) {
+    begins = begins || (test.anyCase ? startsWithAnyCase(field, word) : startsWith(field, word));
+  });
+  return begins;
+}
+
+// Whether a test that looks at every field could change anything now.
+bool everyFieldTestDue(const GameRecord& r) {
+  for (const FieldTest& test : kFieldTests)
+    if (test.due && test.due(r)) return true;
+  return false;
+}
+
+// The tests that could change anything for `field`, one bit each. Without the
+// fast paths every field meets every test, each of which then decides alone.
+uint64_t testsFor(std::string_view field, const GameRecord& r) {
+  if (!fastPaths()) return (uint64_t{1} << kFieldTests.size()) - 1;
+  uint64_t tests = 0;
+  if (!field.empty()) {
+    for (uint64_t maybe = testsByFirstByte()[static_cast<unsigned char>(field[0])]; maybe != 0;
+         maybe &= maybe - 1) {
+      const int i = std::countr_zero(maybe);
+      if (beginsWithWordOf(kFieldTests[static_cast<size_t>(i)], field)) tests |= uint64_t{1} << i;
     }
   }
-  return mask;
-}
-constexpr FieldStartSets kTestsByFirstByte = testsByByte(0);
-constexpr FieldStartSets kTestsBySecondByte = testsByByte(1);
-
-// Whether each test that looks at every field would change anything now; each
-// does nothing otherwise.
-uint64_t everyFieldTestsDue(const GameRecord& r) {
-  uint64_t due = 0;
-  if (!r.irregularText.empty() && !allLettersFlagged(r, r.irregularText))
-    due |= bitOf(irregularFlagsTest);
-  if (r.variantSeen == 1 && r.afterVariant == 0) due |= bitOf(afterVariantTest);
-  if (r.afterVariant == 1 && r.gameKind.empty()) due |= bitOf(gunboatTest);
-  return due;
-}
-
-// The tests that could change anything for `field`.
-uint64_t testsFor(std::string_view field, const GameRecord& r) {
-  const unsigned char first = field.size() > 0 ? static_cast<unsigned char>(field[0]) : 0;
-  const unsigned char second = field.size() > 1 ? static_cast<unsigned char>(field[1]) : 0;
-  return (kTestsByFirstByte[first] & kTestsBySecondByte[second]) | everyFieldTestsDue(r);
+  for (size_t i = 0; i < kFieldTests.size(); ++i)
+    if (kFieldTests[i].due && kFieldTests[i].due(r)) tests |= uint64_t{1} << i;
+  return tests;
 }
 
 }  // namespace
@@ -138,20 +170,19 @@ void testField(PassContext& pass) {
   }
 }
 
-void runFirstPass(GameRecord& record, Screen& screen, InputFile& summary, PlainLines* lines) {
+void runFirstPass(GameRecord& record, Screen& screen, SummaryFile& summary) {
   PassContext pass{record, screen, summary};
   std::string storage;
   do {
     // Most fields set off no test and are passed over where they stand.
-    const std::string_view field = readFieldView(summary, storage);
+    const std::string_view field = summary.field(storage);
     if (testsFor(field, record) != 0) {
       record.summaryItem.assign(field);
       testField(pass);
     }
-    // While no test looks at every field, the fields after this one that no
-    // test could apply to are passed over together.
-    if (everyFieldTestsDue(record) == 0)
-      skipFieldsUnwanted(summary, kTestsByFirstByte, kTestsBySecondByte, lines);
+    // While no test looks at every field, the fields after this one that begin
+    // with none of the words are passed over together.
+    if (!everyFieldTestDue(record)) summary.passFieldsNotBeginning(fieldWords());
   } while (!summary.atEnd());
 }
 

@@ -3,10 +3,9 @@
 // dates and the result.
 #pragma once
 
-#include "platform/input_file.h"
 #include "platform/screen.h"
 #include "record/game_record.h"
-#include "textio/skip.h"
+#include "textio/summary_file.h"
 
 namespace gamrec {
 
@@ -16,7 +15,7 @@ namespace gamrec {
 struct PassContext {
   GameRecord& record;
   Screen& screen;
-  InputFile& summary;
+  SummaryFile& summary;
 };
 
 // Applies every test, in order, to the field in record.summaryItem.
@@ -24,9 +23,8 @@ void testField(PassContext& pass);
 
 // Reads every field of the summary file until its end and tests it in
 // summaryItem; a field that no test could apply to is passed over. The first
-// field is always read. `lines`, when given, notes the plain lines passed over.
-void runFirstPass(GameRecord& record, Screen& screen, InputFile& summary,
-                  PlainLines* lines = nullptr);
+// field is always read.
+void runFirstPass(GameRecord& record, Screen& screen, SummaryFile& summary);
 
 // Completes the header facts once the pass is over: the BNC number's final
 // stop, the press flags, the game kind and the level code.

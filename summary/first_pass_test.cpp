@@ -53,7 +53,7 @@ TEST(FirstPass, NothingRecognisedLeavesTheStartValues) {
   EXPECT_EQ(r.result, "");
   EXPECT_EQ(r.drawCount, 0);
   EXPECT_EQ(setFlags(r), "");
-  EXPECT_EQ(r.summaryItem, "Nothing at all.");  // the last field a test looked at
+  EXPECT_EQ(r.summaryItem, "");  // no field began with a word that a test looks for
 }
 
 TEST(FirstPass, TheFirstFieldIsAlwaysRead) {

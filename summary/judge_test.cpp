@@ -108,8 +108,8 @@ TEST(SenderTest, LeavesASetCodeAlone) {
   record.judgeCode = "USTO";
   record.summaryItem = "From judge@alpha.example.org";
   CapturedScreen screen;
-  auto file = memoryFile("");
-  PassContext pass{record, screen.screen(), *file};
+  SummaryFile file(memoryFile(""));
+  PassContext pass{record, screen.screen(), file};
   senderTest(pass);
   judgeLineTest(pass);
   EXPECT_EQ(record.judgeCode, "USTO");

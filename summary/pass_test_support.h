@@ -20,8 +20,8 @@ inline PassOutcome firstPassOver(const std::string& summary) {
   PassOutcome out;
   setStartValues(out.record);
   CapturedScreen screen;
-  auto file = memoryFile(summary);
-  runFirstPass(out.record, screen.screen(), *file);
+  SummaryFile file(memoryFile(summary));
+  runFirstPass(out.record, screen.screen(), file);
   out.screen = screen.text();
   return out;
 }

@@ -10,11 +10,19 @@
 #include <string_view>
 #include <type_traits>
 
-#if __has_include(<experimental/simd>)
+// GAMREC_SCALAR_SCAN (a build option) forces the scalar scans, to build and
+// test them where vectors are at hand.
+#if __has_include(<experimental/simd>) && !defined(GAMREC_SCALAR_SCAN)
 #include <experimental/simd>
 #define GAMREC_HAVE_SIMD 1
 #else
 #define GAMREC_HAVE_SIMD 0
+#endif
+#if defined(__SSE2__) && !defined(GAMREC_SCALAR_SCAN)
+#include <emmintrin.h>
+#define GAMREC_HAVE_SSE2 1
+#else
+#define GAMREC_HAVE_SSE2 0
 #endif
 
 namespace gamrec {
@@ -107,6 +115,77 @@ inline uint64_t fieldEndBits(const char* bytes, size_t count) {
   // A whole 64 bytes, the common case, with the count known when compiled.
   if (count == 64) return bitsWhere(bytes, 64, vectorTest, byteTest);
   return bitsWhere(bytes, count, vectorTest, byteTest);
+}
+
+// One bit for each of 64 bytes (the first byte's the lowest) in each class
+// that the field and line scans look at.
+struct ByteClasses {
+  uint64_t comma = 0, carriageReturn = 0, lineFeed = 0, quote = 0, zero = 0, blank = 0, tab = 0;
+};
+
+// The classes of the 64 bytes at `bytes`: 16 bytes at a time with SSE2 where
+// the processor has it, otherwise one byte at a time.
+inline ByteClasses byteClasses(const char* bytes) {
+  ByteClasses c;
+#if GAMREC_HAVE_SSE2
+  const auto bitsOf = [](__m128i v, char byte) {
+    return static_cast<uint64_t>(
+        static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(byte)))));
+  };
+  __m128i v[4];
+  uint64_t rare = 0;
+  for (int k = 0; k < 4; ++k) {
+    v[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * k));
+    const int shift = 16 * k;
+    c.comma |= bitsOf(v[k], ',') << shift;
+    c.carriageReturn |= bitsOf(v[k], '\r') << shift;
+    c.lineFeed |= bitsOf(v[k], '\n') << shift;
+    c.blank |= bitsOf(v[k], ' ') << shift;
+    // Double quotes, tabs and code 0 are rare: looked for together first.
+    const __m128i any = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v[k], _mm_set1_epi8('"')),
+                                                  _mm_cmpeq_epi8(v[k], _mm_set1_epi8('\t'))),
+                                     _mm_cmpeq_epi8(v[k], _mm_setzero_si128()));
+    rare |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(any))) << shift;
+  }
+  if (rare != 0) {
+    for (int k = 0; k < 4; ++k) {
+      const int shift = 16 * k;
+      c.quote |= bitsOf(v[k], '"') << shift;
+      c.zero |= bitsOf(v[k], '\0') << shift;
+      c.tab |= bitsOf(v[k], '\t') << shift;
+    }
+  }
+#else
+  for (int i = 0; i < 64; ++i) {
+    const uint64_t bit = uint64_t{1} << i;
+    switch (bytes[i]) {
+      case ',':
+        c.comma |= bit;
+        break;
+      case '\r':
+        c.carriageReturn |= bit;
+        break;
+      case '\n':
+        c.lineFeed |= bit;
+        break;
+      case '"':
+        c.quote |= bit;
+        break;
+      case '\0':
+        c.zero |= bit;
+        break;
+      case ' ':
+        c.blank |= bit;
+        break;
+      case '\t':
+        c.tab |= bit;
+        break;
+      default:
+        break;
+    }
+  }
+#endif
+  return c;
 }
 
 // How many bytes the stop byte at `at` (a comma, a carriage return, a line

@@ -3,6 +3,7 @@
 #include "record/run_end.h"
 #include "textio/byte_scan.h"
 #include "textio/printer.h"
+#include "textio/input_file_scan.h"
 
 namespace gamrec {
 
@@ -13,10 +14,11 @@ constexpr int kEnd = -1;
 // Appends to `text` the ordinary bytes that come next, up to the first of `Stops`.
 template <char... Stops>
 void appendRun(InputFile& file, std::string& text) {
-  const std::string_view bytes = file.buffered();
+  if (!fastPaths()) return;
+  const std::string_view bytes = InputFileScan::buffered(file);
   const size_t n = runLength<Stops...>(bytes);
   text.append(bytes.data(), n);
-  file.skip(n);
+  InputFileScan::skip(file, n);
 }
 
 // After a carriage return: a line feed directly after it belongs to it.
@@ -96,7 +98,8 @@ namespace {
 // comma or a line end within the buffered bytes. Gives false, having consumed
 // nothing, whenever anything less simple comes first.
 bool plainFieldInBuffer(InputFile& file, std::string_view& field) {
-  const std::string_view bytes = file.buffered();
+  if (!fastPaths()) return false;
+  const std::string_view bytes = InputFileScan::buffered(file);
   size_t start = 0;
   while (start < bytes.size() && bytes[start] == ' ') ++start;
   if (start == bytes.size() || bytes[start] == '"') return false;
@@ -106,20 +109,21 @@ bool plainFieldInBuffer(InputFile& file, std::string_view& field) {
   if (stop == 0) return false;
   // The bytes stay in the buffer until the next read.
   field = cleanedPart(bytes.substr(start, end - start));
-  file.skip(end + stop);
+  InputFileScan::skip(file, end + stop);
   return true;
 }
 
 // The same for a line that ends within the buffered bytes.
 bool lineInBuffer(InputFile& file, std::string_view& line) {
-  const std::string_view bytes = file.buffered();
+  if (!fastPaths()) return false;
+  const std::string_view bytes = InputFileScan::buffered(file);
   if (bytes.empty()) return false;
   const size_t end = runLength<'\r', '\n', '\0'>(bytes);
   if (end == bytes.size()) return false;
   const size_t stop = stopLength(bytes, end, file.unixLineEnds());
   if (stop == 0) return false;
   line = bytes.substr(0, end);
-  file.skip(end + stop);
+  InputFileScan::skip(file, end + stop);
   return true;
 }
 

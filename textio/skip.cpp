@@ -1,65 +1,72 @@
 #include "textio/skip.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <string>
 
 #include "textio/byte_scan.h"
+#include "textio/input_file_scan.h"
 
 namespace gamrec {
 
 namespace {
 
 // Whether the lines at `at` cannot be passed over unread: a byte of code 0 or a
-// line feed that ends no line is read differently, and `first` or `second`
-// begins there.
-bool stopsPlainLines(std::string_view bytes, size_t at, bool unixLineEnds, std::string_view first,
-                     std::string_view second) {
+// line feed that ends no line is read differently, and a word may begin there.
+bool stopsPlainLines(std::string_view bytes, size_t at, bool unixLineEnds, const Words& words) {
   const char c = bytes[at];
   if (c == '\0') return true;
   if (c == '\n' && !unixLineEnds && (at == 0 || bytes[at - 1] != '\r')) return true;
-  const std::string_view rest = bytes.substr(at);
-  return (c == first[0] && rest.starts_with(first)) || (c == second[0] && rest.starts_with(second));
+  return words.mayStartWith(static_cast<unsigned char>(c)) &&
+         words.mayBegin(bytes.substr(at), false);
 }
 
 // The length of the start of `bytes`, which begin a line, that holds plain lines
 // only (every carriage return ends a line, every line feed belongs to one) and
-// neither `first` nor `second` anywhere. Both words are two bytes long or more.
-size_t plainLinesWithout(std::string_view bytes, bool unixLineEnds, std::string_view first,
-                         std::string_view second) {
+// none of `words` anywhere.
+size_t plainLinesWithout(std::string_view bytes, bool unixLineEnds, const Words& words) {
   if (bytes.empty()) return 0;
   size_t n = 0;
 #if GAMREC_HAVE_SIMD
-  // A vector at a time, each byte with the one before and the one after it; the
-  // few places where a line may stop are looked at one by one.
-  using Bytes = stdx::native_simd<unsigned char>;
-  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-  const auto splat = [](char c) { return Bytes(static_cast<unsigned char>(c)); };
-  const Bytes zero = splat('\0'), lineFeed = splat('\n'), carriageReturn = splat('\r');
-  const Bytes first0 = splat(first[0]), first1 = splat(first[1]);
-  const Bytes second0 = splat(second[0]), second1 = splat(second[1]);
-  // The bytes at n that may stop the lines, with the bytes before and after them.
-  const auto maybeAt = [&](size_t at) {
-    const Bytes v(data + at, stdx::element_aligned);
-    const Bytes next(data + at + 1, stdx::element_aligned);
-    auto maybe = v == zero || (v == first0 && next == first1) || (v == second0 && next == second1);
-    if (!unixLineEnds) {
-      const Bytes before(data + at - 1, stdx::element_aligned);
-      maybe = maybe || (v == lineFeed && before != carriageReturn);
+  const std::vector<std::string_view> list = words.list();
+  if (list.size() <= 2 &&
+      std::all_of(list.begin(), list.end(), [](auto w) { return w.size() >= 2; })) {
+    // A vector at a time, each byte with the one before and the one after it;
+    // the few places where a line may stop are looked at one by one.
+    using Bytes = stdx::native_simd<unsigned char>;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto splat = [](char c) { return Bytes(static_cast<unsigned char>(c)); };
+    const Bytes zero = splat('\0'), lineFeed = splat('\n'), carriageReturn = splat('\r');
+    const std::string_view first = list.empty() ? std::string_view("\0\0", 2) : list[0];
+    const std::string_view second = list.size() < 2 ? first : list[1];
+    const Bytes first0 = splat(first[0]), first1 = splat(first[1]);
+    const Bytes second0 = splat(second[0]), second1 = splat(second[1]);
+    const auto maybeAt = [&](size_t at) {
+      const Bytes v(data + at, stdx::element_aligned);
+      const Bytes next(data + at + 1, stdx::element_aligned);
+      auto maybe =
+          v == zero || (v == first0 && next == first1) || (v == second0 && next == second1);
+      if (!unixLineEnds) {
+        const Bytes before(data + at - 1, stdx::element_aligned);
+        maybe = maybe || (v == lineFeed && before != carriageReturn);
+      }
+      return maybe;
+    };
+    if (stopsPlainLines(bytes, 0, unixLineEnds, words)) return 0;
+    // Four vectors at a time: most stretches of 64 bytes hold nothing to look at.
+    constexpr size_t kStep = 4 * Bytes::size();
+    for (n = 1; n + kStep + 1 <= bytes.size(); n += kStep) {
+      const auto maybe = maybeAt(n) || maybeAt(n + Bytes::size()) ||
+                         maybeAt(n + 2 * Bytes::size()) || maybeAt(n + 3 * Bytes::size());
+      if (!stdx::any_of(maybe)) continue;
+      for (size_t k = n; k < n + kStep; ++k)
+        if (stopsPlainLines(bytes, k, unixLineEnds, words)) return k;
     }
-    return maybe;
-  };
-  if (stopsPlainLines(bytes, 0, unixLineEnds, first, second)) return 0;
-  // Four vectors at a time: most stretches of 64 bytes hold nothing to look at.
-  constexpr size_t kStep = 4 * Bytes::size();
-  for (n = 1; n + kStep + 1 <= bytes.size(); n += kStep) {
-    const auto maybe = maybeAt(n) || maybeAt(n + Bytes::size()) || maybeAt(n + 2 * Bytes::size()) ||
-                       maybeAt(n + 3 * Bytes::size());
-    if (!stdx::any_of(maybe)) continue;
-    for (size_t k = n; k < n + kStep; ++k)
-      if (stopsPlainLines(bytes, k, unixLineEnds, first, second)) return k;
   }
 #endif
   for (; n < bytes.size(); ++n)
-    if (stopsPlainLines(bytes, n, unixLineEnds, first, second)) return n;
+    if (stopsPlainLines(bytes, n, unixLineEnds, words)) return n;
   return n;
 }
 
@@ -68,11 +75,19 @@ size_t plainLinesWithout(std::string_view bytes, bool unixLineEnds, std::string_
 class LineNotes {
  public:
   LineNotes(PlainLines* lines, InputFile& file) : lines_(lines), file_(file) {}
-  // A line begins at `at` with the bytes b0 b1.
-  void lineStart(uint64_t at, unsigned char b0, unsigned char b1) {
+  // A line, as the line reader reads it, begins at `at` with the bytes `rest`
+  // (to the end of the buffer).
+  void lineStart(uint64_t at, std::string_view rest) {
+    if (!lines_) return;
+    size_t blanks = 0;
+    while (blanks < rest.size() && rest[blanks] == ' ') ++blanks;
+    lineStart(at, lines_->words().mayBegin(rest.substr(blanks), false));
+  }
+  // The same for a line that may begin a word, or that the notes cannot vouch for.
+  void lineStart(uint64_t at, bool mayMatter) {
     lineStart_ = at;
     if (!lines_) return;
-    if (lines_->mayMatter(b0, b1)) {
+    if (mayMatter) {
       close();
       open_ = false;
     } else if (!open_) {
@@ -80,10 +95,17 @@ class LineNotes {
       begin_ = at;
     }
   }
+  // The line in hand cannot be vouched for: the notes end before it.
+  void unsure() {
+    close();
+    open_ = false;
+  }
   // The lines before the line in hand are all passed over.
   void close() {
     if (open_ && begin_ < lineStart_) lines_->add(file_, begin_, lineStart_);
   }
+  bool taking() const { return lines_ != nullptr; }
+  const Words& words() const { return lines_->words(); }
 
  private:
   PlainLines* lines_;
@@ -99,90 +121,324 @@ struct FieldScan {
   bool outOfBytes;
 };
 
-// How much of the start of `bytes`, which begin a field, holds whole plain
-// fields that are not wanted, each ending as the field reader ends it. `bytes`
-// stand at `base` in the file; `lineStart` says whether a line begins with
-// them, and then whether one begins where the scan stopped.
-FieldScan unwantedFields(std::string_view bytes, uint64_t base, bool unixLineEnds,
-                         const FieldStartSets& firstByte, const FieldStartSets& secondByte,
-                         LineNotes& notes, bool& lineStart) {
-  const auto byteAt = [bytes](size_t i) { return static_cast<unsigned char>(bytes[i]); };
-  size_t start = 0;  // where the field in hand begins
-  // The ends of fields are found a stretch at a time, so that a stop early on
-  // costs little, and listed, so that going through them takes no guessing.
-  // Stretches grow while nothing stops the skip.
-  constexpr size_t kLongestStretch = 1024;
-  constexpr size_t kListedAtOnce = 4;  // per 64 bytes, without a test for each
-  std::array<uint32_t, kLongestStretch + kListedAtOnce> ends;
-  for (size_t stretch = 0, length = 64; stretch < bytes.size();
-       stretch += length, length = std::min(2 * length, kLongestStretch)) {
-    const size_t stretchEnd = std::min(bytes.size(), stretch + length);
-    size_t count = 0;
-    for (size_t w = stretch; w < stretchEnd; w += 64) {
-      uint64_t bits = fieldEndBits(bytes.data() + w, std::min<size_t>(64, stretchEnd - w));
-      // The first few are listed whether there or not (a missing one is
-      // written and then overwritten); more than that are rare.
-      for (size_t k = 0; k < kListedAtOnce; ++k) {
-        ends[count] = static_cast<uint32_t>(w + static_cast<size_t>(std::countr_zero(bits)));
-        count += bits != 0;
-        bits &= bits - 1;
-      }
-      for (; bits != 0; bits &= bits - 1)
-        ends[count++] = static_cast<uint32_t>(w + static_cast<size_t>(std::countr_zero(bits)));
+// The lines that begin inside the quoted text bytes[from, to), as the line
+// reader sees them, for the notes. Text with a byte of code 0 or a lone line
+// feed in it is not vouched for.
+void notesWithinQuotes(std::string_view bytes, size_t from, size_t to, uint64_t base,
+                       bool unixLineEnds, LineNotes& notes) {
+  const std::string_view text = bytes.substr(from, to - from);
+  const char lineEnd = unixLineEnds ? '\n' : '\r';
+  if (text.find(lineEnd) == std::string_view::npos) return;
+  if (text.find('\0') != std::string_view::npos ||
+      (!unixLineEnds && text.find('\n') != std::string_view::npos && [&] {
+        for (size_t i = 0; i < text.size(); ++i)
+          if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) return true;
+        return false;
+      }())) {
+    notes.unsure();
+    return;
+  }
+  for (size_t at = text.find(lineEnd); at != std::string_view::npos;
+       at = text.find(lineEnd, at + 1)) {
+    size_t next = from + at + 1;
+    if (!unixLineEnds && next < to && bytes[next] == '\n') ++next;
+    if (next <= to) notes.lineStart(base + next, bytes.substr(next));
+  }
+}
+
+// Where a plain field that the bit scan cannot settle (it holds a byte of code
+// 0 or a line feed that ends no line) ends, read as the field reader reads it,
+// and the start of its text as cleaned, up to the longest word and a byte.
+struct PlainField {
+  size_t next = 0;  // where the next field begins
+  bool lineEnded = false;
+  bool outOfBytes = false;
+  std::string start;   // the cleaned text's first bytes
+  bool whole = false;  // `start` is the whole text
+};
+PlainField readPlainInPlace(std::string_view bytes, size_t at, bool unixLineEnds, size_t keep) {
+  PlainField field;
+  bool afterDroppedLineFeed = false;
+  bool textBegun = false;
+  for (;;) {
+    if (at == bytes.size()) {
+      field.outOfBytes = true;
+      return field;
     }
-    for (size_t i = 0; i < count; ++i) {
-      const size_t end = ends[i];
-      if (end < start) continue;  // the line feed of a line end passed over
-      const unsigned char stop = byteAt(end);
-      if (stop != ',' && stop != '\r' && stop != '\n' && stop != '\0') continue;  // a control code
-      // The field as the reader cleans it: leading blanks go, and so do
-      // trailing ones; a tab or a double quote first is left to the reader.
-      size_t first = start;
-      while (byteAt(first) == ' ') ++first;
-      unsigned char b0 = 0, b1 = 0;
-      if (first < end) {
-        b0 = byteAt(first);
-        if (b0 == '"' || b0 == '\t') return {start, false};
-        if (first + 1 < end) {
-          b1 = byteAt(first + 1);
-          if (b1 == ' ' && bytes.find_first_not_of(' ', first + 1) >= end) b1 = 0;
-        }
+    const char c = bytes[at++];
+    if (c == '\0') continue;
+    if (c == ',' || (c == '\n' && unixLineEnds)) {
+      field.lineEnded = c == '\n';
+      break;
+    }
+    if (c == '\n') {
+      afterDroppedLineFeed = true;
+      continue;
+    }
+    if (c == '\r') {
+      if (afterDroppedLineFeed) {
+        afterDroppedLineFeed = false;
+        continue;
       }
-      if (lineStart) notes.lineStart(base + start, b0, b1);
-      if ((firstByte[b0] & secondByte[b1]) != 0) return {start, false};
-      const size_t length = stopLength(bytes, end, unixLineEnds);
-      // A carriage return last in the buffer waits for what follows it.
-      if (length == 0) return {start, stop == '\r' && end + 1 == bytes.size()};
-      lineStart = stop != ',';
-      start = end + length;
+      size_t after = at;
+      while (after < bytes.size() && bytes[after] == '\0') ++after;
+      if (after == bytes.size()) {
+        field.outOfBytes = true;
+        return field;
+      }
+      at = bytes[after] == '\n' ? after + 1 : after;
+      field.lineEnded = true;
+      break;
+    }
+    afterDroppedLineFeed = false;
+    // Cleaning drops leading blanks and tabs, and a double quote after them.
+    if (!textBegun) {
+      if (c == ' ' || c == '\t') continue;
+      textBegun = true;
+      if (c == '"') continue;
+    }
+    if (field.start.size() <= keep) field.start += c;
+  }
+  field.next = at;
+  field.whole = field.start.size() <= keep;
+  return field;
+}
+
+// What a step over fields found: where the next field begins, and whether the
+// skip stops there (a field that may begin a word, or one the bytes in hand do
+// not show whole).
+struct FieldStep {
+  size_t next;
+  bool stop = false;
+  bool outOfBytes = false;
+};
+
+// Adds with a carry in, and gives the carry out.
+inline uint64_t addWithCarry(uint64_t a, uint64_t b, bool& carry) {
+  uint64_t sum;
+  const bool first = __builtin_add_overflow(a, b, &sum);
+  const bool second = __builtin_add_overflow(sum, uint64_t{carry}, &sum);
+  carry = first || second;
+  return sum;
+}
+
+inline int highestBit(uint64_t bits) { return 63 - std::countl_zero(bits); }
+
+// Passes over fields from `at` (a field start) 64 bytes at a time, from bit
+// masks, as long as every field is plain, holds no byte of code 0 and no lone
+// line feed, has no double quote where its text begins, and surely begins no
+// word by its first 8 bytes. Gives where the first field it could not settle
+// begins (`at` itself when that is the first), with `lineStart` for it; stops
+// too where fewer than 72 bytes are left.
+size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLineEnds,
+                   const Words& words, LineNotes& notes, bool& lineStart) {
+  // A line that may begin one of the notes' words is taken care over as a
+  // field that may begin one: its text, past blanks and tabs, is looked at.
+  const bool noting = notes.taking();
+  const Words& lineWords = noting ? notes.words() : words;
+  size_t lastStart = at;  // the last field start met
+  bool lastStartIsLine = lineStart;
+  size_t firstLine = lineStart ? at : SIZE_MAX, lastLine = firstLine;  // line starts met
+  uint64_t startCarry = 1, lineCarry = lineStart ? 1 : 0;              // starts in the next block
+  bool afterCarriageReturn = false;
+  bool blankCarry = false, textCarry = false;
+  size_t stop = SIZE_MAX;
+  size_t block = at;
+  for (; block + 72 <= bytes.size(); block += 64) {
+    const char* w = bytes.data() + block;
+    const ByteClasses c = byteClasses(w);
+    const char after = w[64];
+    uint64_t lineStarts, nextLineCarry;
+    uint64_t unsure = c.zero;  // bytes the masks cannot read for the field reader
+    if (unixLineEnds) {
+      unsure |= c.carriageReturn;
+      lineStarts = c.lineFeed << 1;
+      nextLineCarry = c.lineFeed >> 63;
+    } else {
+      // Every line feed must belong to a carriage return just before it.
+      unsure |= c.lineFeed & ~((c.carriageReturn << 1) | uint64_t{afterCarriageReturn});
+      // A carriage return before code 0 may yet own a line feed after it.
+      unsure |= c.carriageReturn & ((c.zero >> 1) | (uint64_t{after == '\0'} << 63));
+      const uint64_t lineFeedNext = (c.lineFeed >> 1) | (uint64_t{after == '\n'} << 63);
+      const uint64_t alone = c.carriageReturn & ~lineFeedNext;
+      const uint64_t paired = c.carriageReturn & lineFeedNext;
+      lineStarts = (alone << 1) | (paired << 2);
+      nextLineCarry = (alone >> 63) | (paired >> 62);
+    }
+    lineStarts |= lineCarry;
+    const uint64_t starts = startCarry | (c.comma << 1) | lineStarts;
+    // Carries through runs of blanks (and tabs) find each field's first byte
+    // that is not one, in this block or a later one.
+    const uint64_t afterBlanks = addWithCarry(c.blank, starts, blankCarry) & ~c.blank;
+    const uint64_t blankOrTab = c.blank | c.tab;
+    const uint64_t textStarts = addWithCarry(blankOrTab, starts, textCarry) & ~blankOrTab;
+    uint64_t careful = unsure | ((afterBlanks | textStarts) & c.quote);
+    // Most blocks begin a text or two, whose first two bytes begin no word:
+    // that is settled without a branch on each.
+    const uint64_t texts = textStarts & ~careful;
+    const uint64_t second = texts & (texts - 1);
+    const auto pairMayBegin = [&](const char* text) {
+      return words.pairMayBegin(text) | lineWords.pairMayBegin(text);
+    };
+    const bool textsToLookAt =
+        (second & (second - 1)) != 0 ||
+        ((pairMayBegin(w + std::countr_zero(texts)) & uint64_t{texts != 0}) |
+         (pairMayBegin(w + std::countr_zero(second)) & uint64_t{second != 0})) != 0;
+    for (uint64_t bits = textsToLookAt ? texts : 0; bits != 0; bits &= bits - 1) {
+      const int i = std::countr_zero(bits);
+      if (careful != 0 && i > std::countr_zero(careful)) break;
+      if (words.mayBeginAt(w + i) || (noting && lineWords.mayBeginAt(w + i))) {
+        careful |= uint64_t{1} << i;
+        break;
+      }
+    }
+    if (careful != 0) {
+      // The field with the first byte to take care over begins here, and the
+      // lines before it are passed over.
+      const uint64_t before = starts & ((uint64_t{2} << std::countr_zero(careful)) - 1);
+      if (before != 0) {
+        const int i = highestBit(before);
+        stop = block + static_cast<size_t>(i);
+        lineStart = (lineStarts >> i) & 1;
+        const uint64_t linesBefore = lineStarts & ((uint64_t{1} << i) - 1);
+        if (linesBefore != 0) {
+          if (firstLine == SIZE_MAX)
+            firstLine = block + static_cast<size_t>(std::countr_zero(linesBefore));
+          lastLine = block + static_cast<size_t>(highestBit(linesBefore));
+        }
+      } else {
+        stop = lastStart;
+        lineStart = lastStartIsLine;
+      }
+      break;
+    }
+    if (starts != 0) {
+      lastStart = block + static_cast<size_t>(highestBit(starts));
+      lastStartIsLine = (lineStarts >> highestBit(starts)) & 1;
+    }
+    if (lineStarts != 0) {
+      if (firstLine == SIZE_MAX)
+        firstLine = block + static_cast<size_t>(std::countr_zero(lineStarts));
+      lastLine = block + static_cast<size_t>(highestBit(lineStarts));
+    }
+    startCarry = (c.comma >> 63) | nextLineCarry;
+    lineCarry = nextLineCarry;
+    afterCarriageReturn = (c.carriageReturn >> 63) != 0;
+    if (startCarry != 0) {
+      // A field begins in the next block, at its first or second byte.
+      lastStart = block + 64 + static_cast<size_t>(highestBit(startCarry));
+      lastStartIsLine = lineCarry != 0;
     }
   }
-  return {start, true};
+  if (stop == SIZE_MAX) {
+    stop = lastStart;
+    lineStart = lastStartIsLine;
+  }
+  // Every line that begins before the stop was looked at by its first field.
+  if (noting && firstLine < stop) {
+    notes.lineStart(base + firstLine, false);
+    if (lastLine < stop) notes.lineStart(base + lastLine, false);
+  }
+  return stop;
+}
+
+// Passes over the field at `start` of `bytes` (at `base` in the file) the way
+// the field reader reads it, unless it may begin a word.
+FieldStep oneField(std::string_view bytes, size_t start, uint64_t base, bool unixLineEnds,
+                   const Words& words, LineNotes& notes, bool& lineStart) {
+  const size_t size = bytes.size();
+  // The field reader skips blanks first (and bytes of code 0, never read); a
+  // double quote then opens a quoted field.
+  size_t first = start;
+  while (first < size && (bytes[first] == ' ' || bytes[first] == '\0')) ++first;
+  if (first == size) return {start, true, true};
+  if (lineStart) notes.lineStart(base + start, bytes.substr(start));
+  if (bytes[first] == '"') {
+    const size_t close = bytes.find('"', first + 1);
+    if (close == std::string_view::npos) return {start, true, true};
+    if (words.mayBegin(bytes.substr(first + 1, close - first - 1), true)) return {start, true};
+    if (notes.taking()) notesWithinQuotes(bytes, first + 1, close, base, unixLineEnds, notes);
+    // After the closing quote blanks go; then a comma or a line end is
+    // consumed, and anything else begins the next field.
+    size_t next = close + 1;
+    while (next < size && (bytes[next] == ' ' || bytes[next] == '\0')) ++next;
+    if (next == size) return {start, true, true};
+    const char c = bytes[next];
+    lineStart = c == '\r' || (c == '\n' && unixLineEnds);
+    if (c == ',' || (c == '\n' && unixLineEnds)) {
+      ++next;
+    } else if (c == '\r') {
+      size_t after = next + 1;
+      while (after < size && bytes[after] == '\0') ++after;
+      if (after == size) return {start, true, true};
+      next = bytes[after] == '\n' ? after + 1 : after;
+    }
+    return {next};
+  }
+  const size_t end = start + runLength<',', '\r', '\n', '\0'>(bytes.substr(start));
+  if (end == size) return {start, true, true};
+  const char stop = bytes[end];
+  const size_t length = stop == '\0' ? 0 : stopLength(bytes, end, unixLineEnds);
+  // A carriage return last in the buffer waits for what follows it.
+  if (length == 0 && stop == '\r' && end + 1 == size) return {start, true, true};
+  if (length == 0) {
+    // A byte of code 0 or a line feed that ends no line: read in place.
+    const PlainField field = readPlainInPlace(bytes, start, unixLineEnds, words.longest());
+    if (field.outOfBytes) return {start, true, true};
+    if (words.mayBegin(field.start, field.whole)) return {start, true};
+    lineStart = field.lineEnded;
+    return {field.next};
+  }
+  // The field as the reader cleans it: leading blanks and tabs go, and so does
+  // a double quote after them; trailing blanks do not matter here.
+  size_t text = first;
+  while (text < end && (bytes[text] == ' ' || bytes[text] == '\t')) ++text;
+  if (text < end && bytes[text] == '"') ++text;
+  if (words.mayBegin(bytes.substr(text, end - text), true)) return {start, true};
+  lineStart = stop != ',';
+  return {end + length};
+}
+
+// How much of the start of `bytes`, which begin a field, holds whole fields
+// that cannot begin one of `words`, each ending as the field reader ends it.
+// `bytes` stand at `base` in the file; `lineStart` says whether a line begins
+// with them, and then whether one begins where the scan stopped.
+FieldScan unwantedFields(std::string_view bytes, uint64_t base, bool unixLineEnds,
+                         const Words& words, LineNotes& notes, bool& lineStart) {
+  size_t start = 0;
+  for (;;) {
+    // Most fields are passed over 64 bytes at a time; the rest one by one.
+    start = plainBlocks(bytes, start, base, unixLineEnds, words, notes, lineStart);
+    const FieldStep step = oneField(bytes, start, base, unixLineEnds, words, notes, lineStart);
+    if (step.stop) return {start, step.outOfBytes};
+    start = step.next;
+  }
 }
 
 }  // namespace
 
-void skipLinesWithout(InputFile& file, std::string_view first, std::string_view second) {
-  const std::string_view bytes = file.buffered();
-  const size_t plain = plainLinesWithout(bytes, file.unixLineEnds(), first, second);
+void skipLinesWithout(InputFile& file, const Words& words) {
+  if (!fastPaths()) return;
+  const std::string_view bytes = InputFileScan::buffered(file);
+  const size_t plain = plainLinesWithout(bytes, file.unixLineEnds(), words);
   // The line that runs on past the plain bytes, or past the buffer, is left to
   // be read; a line feed ends each line before it.
   const size_t lastLineFeed = bytes.substr(0, plain).rfind('\n');
-  if (lastLineFeed != std::string_view::npos) file.skip(lastLineFeed + 1);
+  if (lastLineFeed != std::string_view::npos) InputFileScan::skip(file, lastLineFeed + 1);
 }
 
-void skipFieldsUnwanted(InputFile& file, const FieldStartSets& firstByte,
-                        const FieldStartSets& secondByte, PlainLines* lines) {
+void skipFieldsNotBeginning(InputFile& file, const Words& words, PlainLines* lines) {
+  if (!fastPaths()) return;
   LineNotes notes(lines, file);
   bool lineStart = false;  // not known where the skip begins
   // A scan that runs out of bytes goes on with more of the file after them.
   for (;;) {
-    const std::string_view bytes = file.buffered();
+    const std::string_view bytes = InputFileScan::buffered(file);
     if (bytes.empty()) break;
-    const FieldScan scan = unwantedFields(bytes, *file.offset(), file.unixLineEnds(), firstByte,
-                                          secondByte, notes, lineStart);
-    file.skip(scan.passed);
-    if (!scan.outOfBytes || !file.fillMore()) break;
+    const FieldScan scan = unwantedFields(bytes, *InputFileScan::offset(file), file.unixLineEnds(),
+                                          words, notes, lineStart);
+    InputFileScan::skip(file, scan.passed);
+    if (!scan.outOfBytes || !InputFileScan::fillMore(file)) break;
   }
   notes.close();
 }
@@ -209,7 +465,8 @@ uint64_t PlainLines::readOnFrom(const InputFile& file, uint64_t offset) const {
 }
 
 void PlainLines::lendLineEnds(InputFile& file) const {
-  if (!stretches_.empty() && file.size() == fileSize_) file.takeLineEnds(unixLineEnds_);
+  if (!stretches_.empty() && file.size() == fileSize_)
+    InputFileScan::takeLineEnds(file, unixLineEnds_);
 }
 
 bool PlainLines::knowsLinesAfter(const InputFile& file, uint64_t offset) const {
@@ -217,10 +474,11 @@ bool PlainLines::knowsLinesAfter(const InputFile& file, uint64_t offset) const {
 }
 
 bool skipKnownPlainLines(InputFile& file, const PlainLines& lines) {
-  const std::optional<uint64_t> at = file.offset();
+  if (!fastPaths()) return false;
+  const std::optional<uint64_t> at = InputFileScan::offset(file);
   if (!at) return false;
   const uint64_t next = lines.readOnFrom(file, *at);
-  if (next > *at) file.seek(next);
+  if (next > *at) InputFileScan::seek(file, next);
   return lines.knowsLinesAfter(file, next);
 }
 

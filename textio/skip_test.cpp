@@ -20,6 +20,8 @@ using namespace std::string_literals;
 // Buffer sizes that put the buffer's end everywhere, and the real one.
 constexpr size_t kBufferSizes[] = {3, 7, 9, 64, InputFile::kBufferSize};
 
+const Words kLineWords{"Historical", "Press:"};
+
 // The lines read on the way to the chart: those known not to matter jumped
 // over, those without either word passed over.
 Texts linesSkipping(const std::string& content, size_t bufferSize, const PlainLines* notes) {
@@ -27,8 +29,7 @@ Texts linesSkipping(const std::string& content, size_t bufferSize, const PlainLi
   if (notes) notes->lendLineEnds(*file);
   Texts lines;
   while (!file->atEnd()) {
-    if (!notes || !skipKnownPlainLines(*file, *notes))
-      skipLinesWithout(*file, "Historical", "Press:");
+    if (!notes || !skipKnownPlainLines(*file, *notes)) skipLinesWithout(*file, kLineWords);
     if (file->atEnd()) break;
     lines.push_back(readLine(*file));
   }
@@ -38,33 +39,31 @@ Texts linesSkipping(const std::string& content, size_t bufferSize, const PlainLi
 Texts fieldsOf(const std::string& content, size_t bufferSize) {
   auto file = memoryFile(content, "test.sum", bufferSize);
   Texts fields;
+  if (file->atEnd()) return fields;
   do fields.push_back(readField(*file));
   while (!file->atEnd());
   return fields;
 }
 
-// Fields are wanted when they begin with "Wi" or "Dr".
-const FieldStartSets kFirst = [] {
-  FieldStartSets sets{};
-  sets['W'] = 1;
-  sets['D'] = 2;
-  return sets;
+// The words fields are wanted by; one is matched in any case.
+const Words kWanted = [] {
+  Words words{"Win:", "Draw:", "Pr"};
+  words.add("game won:", true);
+  return words;
 }();
-const FieldStartSets kSecond = [] {
-  FieldStartSets sets{};
-  sets['i'] = 1;
-  sets['r'] = 2;
-  return sets;
-}();
-bool wanted(const std::string& field) { return startsWith(field, "Wi") || startsWith(field, "Dr"); }
+bool wanted(const std::string& field) {
+  return startsWith(field, "Win:") || startsWith(field, "Draw:") || startsWith(field, "Pr") ||
+         startsWithAnyCase(field, "GAME WON:");
+}
 
 // The fields read the way the first pass reads them, the others passed over.
 Texts fieldsSkipping(const std::string& content, size_t bufferSize, PlainLines* notes) {
   auto file = memoryFile(content, "test.sum", bufferSize);
   Texts fields;
+  if (file->atEnd()) return fields;
   do {
     fields.push_back(readField(*file));
-    skipFieldsUnwanted(*file, kFirst, kSecond, notes);
+    skipFieldsNotBeginning(*file, kWanted, notes);
   } while (!file->atEnd());
   return fields;
 }
@@ -72,7 +71,7 @@ Texts fieldsSkipping(const std::string& content, size_t bufferSize, PlainLines* 
 bool holdsEither(const std::string& line) {
   return line.find("Historical") != std::string::npos || line.find("Press:") != std::string::npos;
 }
-PlainLines linesBeforeChart() { return PlainLines("Historical", "Press:"); }
+PlainLines linesBeforeChart() { return PlainLines(kLineWords); }
 
 // What the way to the chart looks for.
 bool mattersBeforeTheChart(const std::string& line) {
@@ -108,14 +107,81 @@ const std::vector<std::string> kContents = {
     kFiller + "\r\nHistorical\r\n" + kFiller + ",Win\r\n  Press: x\r\n",
     archive(40) + "Historical\r\n" + archive(40) + "  Press: z\r\nWind\r\n" + archive(40),
     archive(40) + "\"quoted\r\nHistorical\r\n\"\r\n" + archive(3) + "\tPress: t\r\n",
+    // Near misses of the words, whole words behind tabs, blanks and quotes.
+    archive(3) + "Press from x, Historians, Drawing, Winter\r\n\t Win: a, \t\"Draw\"\r\n",
+    archive(3) + "Pressing\r\n  Historical\r\n Press:\r\nGame won: Mon\r\n" + archive(2),
+    archive(3) + "x said \"we hold, Draw\" and then, later, \"no\"\r\n" + archive(2),
+    archive(3) + "\"a, b\"  ,\"Win: x\"\"y\" c,\" Win:\"\r\n" + archive(2),
+    archive(3) + "\"x\r\n  Press: in quotes\r\n\" Win: after\r\n" + archive(2),
+    archive(3) + "\"x\n\rHistorical\r\n\"\r\n\0\"Win: z\"\r\n"s + archive(2),
+    archive(3) + "x\n,\n\r\nWin: joined\r\n\n\nDraw\r\n" + archive(2),
+    archive(3) + "Wi\0n: a, D\0\0raw\r\nPr\0ess: q\r\n"s + archive(2),
+    archive(3, "\n") + "\"q\nHistorical\n\"\nPress: u\n\tWin: v\n" + archive(2, "\n"),
+    std::string(70, ' ') + "Win: far\r\n" + std::string(150, '\t') + "Draw\r\n",
+    archive(2) + std::string(3000, 'x') + ", Win: long\r\n" + archive(2),
+    archive(2) + "\r\n\r\na\r\n\r\n,\r\nb,,\r\n\r\nDraw\r\n\r\n" + archive(2),
+    // A carriage return owns the line feed after bytes of code 0.
+    archive(3) + "y\r" + std::string(70, '\0') + "\nHistorical\r\n" + archive(2),
 };
+
+// Contents made of pieces of all those kinds, laid next to each other at many
+// places, so that every piece meets the ends of the scans' blocks of 64 bytes.
+const std::vector<std::string> kMixed = [] {
+  const std::vector<std::string> pieces = {"Haradrim: the fleet holds\r\n",
+                                           "Press from a\r\n",
+                                           "Historians\r\n",
+                                           "\r\n",
+                                           "a\r\n",
+                                           "\tthe east\r\n",
+                                           " \"Draw, x\", said b\r\n",
+                                           "\"x\r\nPress: y\r\n\"\r\n",
+                                           "c said \"Win: a, b\" then\r\n",
+                                           "Win: yes\r\n",
+                                           "  Press: p\r\n",
+                                           "Historical\r\n",
+                                           "GAME WON: Sat\r\n",
+                                           "x\ny\r\n",
+                                           "\0"s,
+                                           ",",
+                                           "   ",
+                                           "Dr",
+                                           "aw\r\n",
+                                           "\r",
+                                           "\n",
+                                           std::string(61, 'z') + "\r\n",
+                                           "\"q\" , w\r\n",
+                                           "\t\"Pr\"\r\n",
+                                           "\x1a"};
+  std::vector<std::string> contents;
+  uint32_t seed = 12345;
+  const auto next = [&seed] {
+    seed = seed * 1103515245 + 12345;
+    return (seed >> 16) & 0x7fff;
+  };
+  for (int c = 0; c < 60; ++c) {
+    std::string content;
+    const size_t count = 10 + next() % 60;
+    for (size_t i = 0; i < count; ++i) {
+      const std::string& piece = pieces[next() % pieces.size()];
+      if (piece == "\x1a" && next() % 4 != 0) continue;  // a rare end of the file
+      content += piece;
+    }
+    // Unix line ends for a few: no carriage return anywhere.
+    if (c % 5 == 0) std::erase(content, '\r');
+    contents.push_back(content);
+  }
+  return contents;
+}();
 
 // Runs `check` on every content, read through every buffer size.
 template <typename Check>
 void forEveryCase(Check check) {
-  for (size_t size : kBufferSizes)
-    for (const std::string& content : kContents)
-      EXPECT_TRUE(check(content, size)) << size << ": " << content.substr(0, 60);
+  for (size_t size : kBufferSizes) {
+    for (size_t i = 0; i < kContents.size(); ++i)
+      EXPECT_TRUE(check(kContents[i], size)) << "buffer " << size << ", content " << i;
+    for (const std::string& content : kMixed)
+      EXPECT_TRUE(check(content, size)) << size << ": " << content;
+  }
 }
 
 TEST(LineSkipper, PassesOverOnlyLinesWithoutTheWords) {
@@ -127,6 +193,9 @@ TEST(LineSkipper, PassesOverOnlyLinesWithoutTheWords) {
   // the buffer is read on the way.
   EXPECT_LE(linesSkipping(archive(1600) + "Historical\r\n", InputFile::kBufferSize, nullptr).size(),
             2u);
+  const std::string nearMisses = archive(200) + "History tells\r\nPressing on\r\n" + archive(200);
+  EXPECT_LE(linesSkipping(nearMisses + "Historical\r\n", InputFile::kBufferSize, nullptr).size(),
+            2u);
 }
 
 TEST(FieldSkipper, PassesOverOnlyFieldsNotWanted) {
@@ -135,9 +204,16 @@ TEST(FieldSkipper, PassesOverOnlyFieldsNotWanted) {
                             wanted);
   });
   // Fields not wanted are passed over in bulk, across the buffer's ends too.
-  EXPECT_EQ(fieldsSkipping("x\r\n" + archive(5000) + "Wind\r\n", InputFile::kBufferSize, nullptr),
-            (Texts{"x", "Wind"}));
-  EXPECT_EQ(fieldsSkipping("x\r\n" + archive(50) + "Wind\r\n", 7, nullptr).back(), "Wind");
+  EXPECT_EQ(fieldsSkipping("x\r\n" + archive(5000) + "Win: d\r\n", InputFile::kBufferSize, nullptr),
+            (Texts{"x", "Win: d"}));
+  EXPECT_EQ(fieldsSkipping("x\r\n" + archive(50) + "Win: d\r\n", 7, nullptr).back(), "Win: d");
+  // Whole words are compared, behind blanks, tabs and quotes: near misses and
+  // quoted remarks are passed over too.
+  const std::string nearMisses = "x\r\n" + archive(20) + "Press from a, Drawing\r\n" +
+                                 "\t\"said\", \"we hold, firm\" \r\nWinter\r\n" + archive(20) +
+                                 "\tDraw: e\r\n";
+  EXPECT_EQ(fieldsSkipping(nearMisses, InputFile::kBufferSize, nullptr),
+            (Texts{"x", "Press from a", "Draw: e"}));
 }
 
 TEST(PlainLines, LetALaterReadingJumpOverLinesThatDoNotMatter) {
@@ -147,11 +223,15 @@ TEST(PlainLines, LetALaterReadingJumpOverLinesThatDoNotMatter) {
     return keepsWhatMatters(linesOf(content, size), linesSkipping(content, size, &notes),
                             mattersBeforeTheChart);
   });
-  // A long archive is jumped over whole.
-  const std::string content = "x\r\n" + archive(5000) + "Historical\r\n";
+  // A long archive is jumped over whole, near misses, quotes and tabs with it.
+  const std::string content = "x\r\n" + archive(2500) + "History tells\r\n\"a\r\nb\"\r\n" +
+                              "\tPress: no\r\nc said \"d, e\"\r\n" + archive(2500) +
+                              "Historical\r\n";
   PlainLines notes = linesBeforeChart();
   fieldsSkipping(content, InputFile::kBufferSize, &notes);
-  EXPECT_LE(linesSkipping(content, InputFile::kBufferSize, &notes).size(), 3u);
+  // (A field the first reading stops at, "\tPress: no", leaves its line and
+  // the next to be read one by one.)
+  EXPECT_LE(linesSkipping(content, InputFile::kBufferSize, &notes).size(), 5u);
   // The line ends found once serve the later reading of the same file.
   const std::string unix = "x\nWin\n" + archive(20, "\n") + "Historical\n";
   PlainLines unixNotes = linesBeforeChart();

@@ -1,0 +1,42 @@
+#include "textio/summary_file.h"
+
+#include "textio/readers.h"
+
+namespace gamrec {
+
+SummaryFile::SummaryFile(std::unique_ptr<InputFile> file, FileSystem& files, std::string name,
+                         Words laterLineWords)
+    : files_(&files), name_(std::move(name)), file_(std::move(file)) {
+  stamp_ = files.stamp(name_);
+  if (!laterLineWords.empty()) notes_.emplace(std::move(laterLineWords));
+}
+
+SummaryFile::SummaryFile(std::unique_ptr<InputFile> file) : file_(std::move(file)) {}
+
+void SummaryFile::reopen(std::unique_ptr<InputFile> file) {
+  file_ = std::move(file);
+  reread_ = true;
+  // The notes hold only for the file as the first reading found it.
+  const bool unchanged = files_ && !stamp_.empty() && files_->stamp(name_) == stamp_;
+  if (!unchanged) notes_.reset();
+  if (notes_) notes_->lendLineEnds(*file_);
+}
+
+std::string SummaryFile::field() { return readField(*file_); }
+std::string_view SummaryFile::field(std::string& storage) { return readFieldView(*file_, storage); }
+std::string SummaryFile::line() { return readLine(*file_); }
+std::string_view SummaryFile::line(std::string& storage) { return readLineView(*file_, storage); }
+
+void SummaryFile::passFieldsNotBeginning(const Words& words) {
+  skipFieldsNotBeginning(*file_, words, !reread_ && notes_ ? &*notes_ : nullptr);
+}
+
+void SummaryFile::passLinesNotBeginning(const Words& words) {
+  // Lines known not to matter are jumped over unread, while the notes reach
+  // further only the few lines up to the next stretch are read one by one;
+  // elsewhere lines that cannot matter are passed over in bulk.
+  if (reread_ && notes_ && notes_->words() == words && skipKnownPlainLines(*file_, *notes_)) return;
+  skipLinesWithout(*file_, words);
+}
+
+}  // namespace gamrec

@@ -1,0 +1,60 @@
+// The summary file as both passes read it: its fields and lines, the bulk
+// passes over the many that no rule can use, and what the first reading learns
+// for the second. The rules ask for what they need in their own words; the
+// buffer, the notes and the check that they still hold stay in here.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/files.h"
+#include "platform/input_file.h"
+#include "textio/skip.h"
+#include "textio/words.h"
+
+namespace gamrec {
+
+class SummaryFile {
+ public:
+  // Reads `file`, just opened as `name` of `files`. `laterLineWords` are the
+  // words that the reading after reopen() looks for at the start of lines
+  // (passLinesNotBeginning); on its way this reading notes where no line can
+  // begin with one.
+  SummaryFile(std::unique_ptr<InputFile> file, FileSystem& files, std::string name,
+              Words laterLineWords);
+  // A summary that only `file` holds, read once.
+  explicit SummaryFile(std::unique_ptr<InputFile> file);
+
+  // Reads the file again from its start, as `file`, opened anew. What the first
+  // reading noted is used only when the file shows the same stamp as when it
+  // was first opened.
+  void reopen(std::unique_ptr<InputFile> file);
+
+  // The readers of readers.h on this file.
+  std::string field();
+  std::string_view field(std::string& storage);
+  std::string line();
+  std::string_view line(std::string& storage);
+  bool atEnd() { return file_->atEnd(); }
+
+  // Passes over the fields ahead that cannot begin with one of `words` once the
+  // field reader has cleaned them, so that the next field read is the next one
+  // that may. Called where a field begins.
+  void passFieldsNotBeginning(const Words& words);
+  // Passes over the lines ahead that cannot begin, after their blanks, with one
+  // of `words`, so that the next line read is the next one that may. Called
+  // where a line begins.
+  void passLinesNotBeginning(const Words& words);
+
+ private:
+  FileSystem* files_ = nullptr;
+  std::string name_;
+  std::string stamp_;
+  std::unique_ptr<InputFile> file_;
+  std::optional<PlainLines> notes_;  // taken on the first reading, used on the next
+  bool reread_ = false;
+};
+
+}  // namespace gamrec

@@ -1,0 +1,96 @@
+#include "textio/words.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace gamrec {
+
+namespace {
+char folded(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+}  // namespace
+
+void Words::add(std::string_view word, bool anyCase) {
+  words_.push_back({std::string(word), anyCase});
+  longest_ = std::max(longest_, word.size());
+  const auto index = static_cast<uint8_t>(words_.size() - 1);
+  const auto mark = [this, index](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    if (mayStartWith(b)) {
+      std::vector<uint8_t>& list = byFirst_[b];
+      if (!list.empty() && list.back() == index) return;
+    }
+    firsts_[b >> 6] |= uint64_t{1} << (b & 63);
+    byFirst_[b].push_back(index);
+  };
+  // Each byte in the forms it is matched in.
+  const auto forms = [anyCase](char c) {
+    std::vector<char> all{c};
+    const char upper = folded(c);
+    if (anyCase && upper >= 'A' && upper <= 'Z') {
+      all = {upper, static_cast<char>(upper - 'A' + 'a')};
+    }
+    return all;
+  };
+  for (char first : forms(word[0])) {
+    mark(first);
+    const auto b0 = static_cast<unsigned char>(first);
+    const auto markPair = [this, b0](unsigned char b1) {
+      const unsigned pair = unsigned{b0} << 8 | b1;
+      pairs_[pair >> 6] |= uint64_t{1} << (pair & 63);
+    };
+    if (word.size() == 1) {
+      for (unsigned b1 = 0; b1 < 256; ++b1) markPair(static_cast<unsigned char>(b1));
+    } else {
+      for (char second : forms(word[1])) markPair(static_cast<unsigned char>(second));
+    }
+  }
+  Prefix prefix{0, 0, 0};
+  const size_t n = std::min<size_t>(word.size(), 8);
+  unsigned char value[8] = {}, mask[8] = {}, fold[8] = {};
+  for (size_t i = 0; i < n; ++i) {
+    const char upper = folded(word[i]);
+    fold[i] = anyCase && upper >= 'A' && upper <= 'Z' ? 0x20 : 0;
+    value[i] = static_cast<unsigned char>(word[i]) | fold[i];
+    mask[i] = 0xff;
+  }
+  std::memcpy(&prefix.value, value, 8);
+  std::memcpy(&prefix.mask, mask, 8);
+  std::memcpy(&prefix.fold, fold, 8);
+  prefixes_.push_back(prefix);
+}
+
+size_t Words::Word::firstDifference(std::string_view t) const {
+  const size_t n = std::min(t.size(), text.size());
+  size_t i = 0;
+  if (anyCase) {
+    while (i < n && folded(t[i]) == folded(text[i])) ++i;
+  } else {
+    while (i < n && t[i] == text[i]) ++i;
+  }
+  return i;
+}
+
+bool Words::Word::begins(std::string_view t) const {
+  return t.size() >= text.size() && firstDifference(t) == text.size();
+}
+
+bool Words::mayBeginWithFirst(std::string_view text, bool whole) const {
+  // A byte of code 0 among the bytes compared may hide a word.
+  if (std::memchr(text.data(), 0, std::min(text.size(), longest_ + 1)) != nullptr) return true;
+  for (uint8_t i : byFirst_[static_cast<unsigned char>(text[0])]) {
+    const Word& word = words_[i];
+    const size_t differs = word.firstDifference(text);
+    if (differs == word.text.size() || (differs == text.size() && !whole)) return true;
+  }
+  return false;
+}
+
+std::vector<std::string_view> Words::list() const {
+  std::vector<std::string_view> list;
+  for (const Word& word : words_) list.push_back(word.text);
+  return list;
+}
+
+bool Words::operator==(const Words& other) const { return words_ == other.words_; }
+
+}  // namespace gamrec
