@@ -4,7 +4,8 @@
 # memory: one row for each shape of press (see bench/make_summary.py).
 # Usage: bench/run.sh [MEGABYTES] [SHAPE[:unix] ...]
 # (default 100 MB and every shape, in the CR LF line ends of mail; SHAPE:unix
-# writes bare line feeds). GAMREC_BUILD names the build folder (default build).
+# writes bare line feeds). GAMREC_BUILD names a build folder whose gamrec is
+# timed as it is, e.g. one of older code; by default build/ is built and timed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 megabytes=${1:-100}
@@ -14,10 +15,14 @@ if ((${#shapes[@]} == 0)); then
   shapes=(sender sender:unix message near quoted inquote tabs tabs:unix long short short:unix
           mix mix:unix)
 fi
-build=${GAMREC_BUILD:-$root/build}
 runs=${BENCH_RUNS:-7}
-cmake -S "$root" -B "$build" >/dev/null
-cmake --build "$build" -j6 --target gamrec >/dev/null
+if [[ -n ${GAMREC_BUILD:-} ]]; then
+  build=$GAMREC_BUILD
+else
+  build=$root/build
+  cmake -S "$root" -B "$build" >/dev/null
+  cmake --build "$build" -j6 --target gamrec >/dev/null
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 printf 'ts030A,0,Necromancer\r\nzz999Z,0,end\r\n' > "$work/variant.h"
@@ -40,11 +45,11 @@ for entry in "${shapes[@]}"; do
   lineEnds=
   [[ $entry == *:unix ]] && lineEnds=--unix
   python3 "$root/bench/make_summary.py" bench.sum "$megabytes" --shape "$shape" $lineEnds
-  "$build/gamrec" bench < /dev/null > screen.txt || { tail -5 screen.txt; exit 1; }
+  "$build/gamrec" bench < /dev/null > screen.txt 2>/dev/null || { tail -5 screen.txt; exit 1; }
   cat bench.sum > /dev/null
   wc_time=$(best wc -l bench.sum)
   run_time=$(best "$build/gamrec" bench)
-  /usr/bin/time -f "%M" -o peak.txt "$build/gamrec" bench > /dev/null < /dev/null
+  /usr/bin/time -f "%M" -o peak.txt "$build/gamrec" bench > /dev/null 2>&1 < /dev/null
   printf '%-14s %8.3f %9.3f %7.1f %9s\n' "$entry" "$wc_time" "$run_time" \
     "$(echo "$run_time $wc_time" | awk '{print $1 / $2}')" "$(tail -1 peak.txt)"
 done

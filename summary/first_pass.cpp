@@ -130,18 +130,29 @@ bool beginsWithWordOf(const FieldTest& test, std::string_view field) {
   return begins;
 }
 
-// Whether a test that looks at every field could change anything now.
-bool everyFieldTestDue(const GameRecord& r) {
-  for (const FieldTest& test : kFieldTests)
-    if (test.due && test.due(r)) return true;
-  return false;
+// The tests that look at every field, one bit each.
+constexpr uint64_t kEveryFieldTests = [] {
+  uint64_t tests = 0;
+  for (size_t i = 0; i < kFieldTests.size(); ++i)
+    if (kFieldTests[i].due) tests |= uint64_t{1} << i;
+  return tests;
+}();
+
+// Those of them that could change anything now.
+uint64_t everyFieldTestsDue(const GameRecord& r) {
+  uint64_t due = 0;
+  for (uint64_t tests = kEveryFieldTests; tests != 0; tests &= tests - 1) {
+    const int i = std::countr_zero(tests);
+    if (kFieldTests[static_cast<size_t>(i)].due(r)) due |= uint64_t{1} << i;
+  }
+  return due;
 }
 
 // The tests that could change anything for `field`, one bit each. Without the
 // fast paths every field meets every test, each of which then decides alone.
 uint64_t testsFor(std::string_view field, const GameRecord& r) {
   if (!fastPaths()) return (uint64_t{1} << kFieldTests.size()) - 1;
-  uint64_t tests = 0;
+  uint64_t tests = everyFieldTestsDue(r);
   if (!field.empty()) {
     for (uint64_t maybe = testsByFirstByte()[static_cast<unsigned char>(field[0])]; maybe != 0;
          maybe &= maybe - 1) {
@@ -149,8 +160,6 @@ uint64_t testsFor(std::string_view field, const GameRecord& r) {
       if (beginsWithWordOf(kFieldTests[static_cast<size_t>(i)], field)) tests |= uint64_t{1} << i;
     }
   }
-  for (size_t i = 0; i < kFieldTests.size(); ++i)
-    if (kFieldTests[i].due && kFieldTests[i].due(r)) tests |= uint64_t{1} << i;
   return tests;
 }
 
@@ -182,7 +191,7 @@ void runFirstPass(GameRecord& record, Screen& screen, SummaryFile& summary) {
     }
     // While no test looks at every field, the fields after this one that begin
     // with none of the words are passed over together.
-    if (!everyFieldTestDue(record)) summary.passFieldsNotBeginning(fieldWords());
+    if (everyFieldTestsDue(record) == 0) summary.passFieldsNotBeginning(fieldWords());
   } while (!summary.atEnd());
 }
 

@@ -19,7 +19,7 @@
 #define GAMREC_HAVE_SIMD 0
 #endif
 #if defined(__SSE2__) && !defined(GAMREC_SCALAR_SCAN)
-#include <emmintrin.h>
+#include <immintrin.h>
 #define GAMREC_HAVE_SSE2 1
 #else
 #define GAMREC_HAVE_SSE2 0
@@ -120,7 +120,8 @@ inline uint64_t fieldEndBits(const char* bytes, size_t count) {
 // One bit for each of 64 bytes (the first byte's the lowest) in each class
 // that the field and line scans look at.
 struct ByteClasses {
-  uint64_t comma = 0, carriageReturn = 0, lineFeed = 0, quote = 0, zero = 0, blank = 0, tab = 0;
+  uint64_t comma = 0, carriageReturn = 0, lineFeed = 0, quote = 0, zero = 0;
+  uint64_t blankOrTab = 0;
 };
 
 // The classes of the 64 bytes at `bytes`: 16 bytes at a time with SSE2 where
@@ -140,10 +141,12 @@ inline ByteClasses byteClasses(const char* bytes) {
     c.comma |= bitsOf(v[k], ',') << shift;
     c.carriageReturn |= bitsOf(v[k], '\r') << shift;
     c.lineFeed |= bitsOf(v[k], '\n') << shift;
-    c.blank |= bitsOf(v[k], ' ') << shift;
-    // Double quotes, tabs and code 0 are rare: looked for together first.
-    const __m128i any = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v[k], _mm_set1_epi8('"')),
-                                                  _mm_cmpeq_epi8(v[k], _mm_set1_epi8('\t'))),
+    const __m128i blankOrTab = _mm_or_si128(_mm_cmpeq_epi8(v[k], _mm_set1_epi8(' ')),
+                                            _mm_cmpeq_epi8(v[k], _mm_set1_epi8('\t')));
+    c.blankOrTab |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(blankOrTab)))
+                    << shift;
+    // Double quotes and code 0 are rare: looked for together first.
+    const __m128i any = _mm_or_si128(_mm_cmpeq_epi8(v[k], _mm_set1_epi8('"')),
                                      _mm_cmpeq_epi8(v[k], _mm_setzero_si128()));
     rare |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(any))) << shift;
   }
@@ -152,7 +155,6 @@ inline ByteClasses byteClasses(const char* bytes) {
       const int shift = 16 * k;
       c.quote |= bitsOf(v[k], '"') << shift;
       c.zero |= bitsOf(v[k], '\0') << shift;
-      c.tab |= bitsOf(v[k], '\t') << shift;
     }
   }
 #else
@@ -187,6 +189,48 @@ inline ByteClasses byteClasses(const char* bytes) {
 #endif
   return c;
 }
+
+#if GAMREC_HAVE_SSE2
+// The same with AVX2, 32 bytes at a time, for processors that have it (see
+// hasAvx2()); only code built for AVX2 may call it.
+__attribute__((target("avx2"))) inline ByteClasses byteClassesAvx2(const char* bytes) {
+  ByteClasses c;
+  const auto bitsOf = [](__m256i v, char byte) __attribute__((target("avx2"))) {
+    return static_cast<uint64_t>(
+        static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_set1_epi8(byte)))));
+  };
+  const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
+  const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + 32));
+  const auto both = [&](char byte) __attribute__((target("avx2"))) {
+    return bitsOf(low, byte) | (bitsOf(high, byte) << 32);
+  };
+  c.comma = both(',');
+  c.carriageReturn = both('\r');
+  c.lineFeed = both('\n');
+  const auto blankOrTabOf = [](__m256i v) __attribute__((target("avx2"))) {
+    const __m256i any = _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8(' ')),
+                                        _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\t')));
+    return static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(any)));
+  };
+  c.blankOrTab = blankOrTabOf(low) | (blankOrTabOf(high) << 32);
+  const auto rareOf = [](__m256i v) __attribute__((target("avx2"))) {
+    const __m256i any = _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('"')),
+                                        _mm256_cmpeq_epi8(v, _mm256_setzero_si256()));
+    return static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(any)));
+  };
+  if ((rareOf(low) | (rareOf(high) << 32)) != 0) {
+    c.quote = both('"');
+    c.zero = both('\0');
+  }
+  return c;
+}
+
+// Whether the processor runs AVX2.
+inline bool hasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
 
 // How many bytes the stop byte at `at` (a comma, a carriage return, a line
 // feed or code 0) ends a field or line with, as the readers see it: 1 for a

@@ -230,6 +230,7 @@ inline int highestBit(uint64_t bits) { return 63 - std::countl_zero(bits); }
 // word by its first 8 bytes. Gives where the first field it could not settle
 // begins (`at` itself when that is the first), with `lineStart` for it; stops
 // too where fewer than 72 bytes are left.
+template <ByteClasses (*classesOf)(const char*)>
 size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLineEnds,
                    const Words& words, LineNotes& notes, bool& lineStart) {
   // A line that may begin one of the notes' words is taken care over as a
@@ -241,12 +242,12 @@ size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLi
   size_t firstLine = lineStart ? at : SIZE_MAX, lastLine = firstLine;  // line starts met
   uint64_t startCarry = 1, lineCarry = lineStart ? 1 : 0;              // starts in the next block
   bool afterCarriageReturn = false;
-  bool blankCarry = false, textCarry = false;
+  bool textCarry = false;
   size_t stop = SIZE_MAX;
   size_t block = at;
   for (; block + 72 <= bytes.size(); block += 64) {
     const char* w = bytes.data() + block;
-    const ByteClasses c = byteClasses(w);
+    const ByteClasses c = classesOf(w);
     const char after = w[64];
     uint64_t lineStarts, nextLineCarry;
     uint64_t unsure = c.zero;  // bytes the masks cannot read for the field reader
@@ -267,12 +268,11 @@ size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLi
     }
     lineStarts |= lineCarry;
     const uint64_t starts = startCarry | (c.comma << 1) | lineStarts;
-    // Carries through runs of blanks (and tabs) find each field's first byte
-    // that is not one, in this block or a later one.
-    const uint64_t afterBlanks = addWithCarry(c.blank, starts, blankCarry) & ~c.blank;
-    const uint64_t blankOrTab = c.blank | c.tab;
-    const uint64_t textStarts = addWithCarry(blankOrTab, starts, textCarry) & ~blankOrTab;
-    uint64_t careful = unsure | ((afterBlanks | textStarts) & c.quote);
+    // Carries through runs of blanks and tabs find each field's first byte
+    // that is neither, in this block or a later one. A double quote there
+    // opens a quoted field (after blanks) or the text of a plain one.
+    const uint64_t textStarts = addWithCarry(c.blankOrTab, starts, textCarry) & ~c.blankOrTab;
+    uint64_t careful = unsure | (textStarts & c.quote);
     // Most blocks begin a text or two, whose first two bytes begin no word:
     // that is settled without a branch on each.
     const uint64_t texts = textStarts & ~careful;
@@ -342,6 +342,16 @@ size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLi
   return stop;
 }
 
+#if GAMREC_HAVE_SSE2
+// The same built for AVX2, with all it calls.
+__attribute__((target("avx2"), flatten)) size_t plainBlocksAvx2(std::string_view bytes, size_t at,
+                                                                uint64_t base, bool unixLineEnds,
+                                                                const Words& words,
+                                                                LineNotes& notes, bool& lineStart) {
+  return plainBlocks<byteClassesAvx2>(bytes, at, base, unixLineEnds, words, notes, lineStart);
+}
+#endif
+
 // Passes over the field at `start` of `bytes` (at `base` in the file) the way
 // the field reader reads it, unless it may begin a word.
 FieldStep oneField(std::string_view bytes, size_t start, uint64_t base, bool unixLineEnds,
@@ -408,7 +418,13 @@ FieldScan unwantedFields(std::string_view bytes, uint64_t base, bool unixLineEnd
   size_t start = 0;
   for (;;) {
     // Most fields are passed over 64 bytes at a time; the rest one by one.
-    start = plainBlocks(bytes, start, base, unixLineEnds, words, notes, lineStart);
+#if GAMREC_HAVE_SSE2
+    start = hasAvx2() ? plainBlocksAvx2(bytes, start, base, unixLineEnds, words, notes, lineStart)
+                      : plainBlocks<byteClasses>(bytes, start, base, unixLineEnds, words, notes,
+                                                 lineStart);
+#else
+    start = plainBlocks<byteClasses>(bytes, start, base, unixLineEnds, words, notes, lineStart);
+#endif
     const FieldStep step = oneField(bytes, start, base, unixLineEnds, words, notes, lineStart);
     if (step.stop) return {start, step.outOfBytes};
     start = step.next;
