@@ -2,8 +2,8 @@
 
 #include "record/run_end.h"
 #include "textio/byte_scan.h"
-#include "textio/printer.h"
 #include "textio/input_file_scan.h"
+#include "textio/printer.h"
 
 namespace gamrec {
 

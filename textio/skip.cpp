@@ -121,28 +121,48 @@ struct FieldScan {
   bool outOfBytes;
 };
 
+// What a quoted field's text bytes[from, to) holds that matters to the scans.
+struct QuotedText {
+  size_t to = 0;          // where its closing quote stands; the size when unseen
+  bool odd = false;       // it holds a byte of code 0, or a line feed that ends no line
+  bool lineEnds = false;  // it holds a line end
+};
+QuotedText quotedText(std::string_view bytes, size_t from, bool unixLineEnds) {
+  QuotedText text;
+  size_t i = from;
+  for (;;) {
+    i += runLength<'"', '\r', '\n', '\0'>(bytes.substr(i));
+    if (i == bytes.size() || bytes[i] == '"') break;
+    if (bytes[i] == '\0') {
+      text.odd = true;
+    } else if (bytes[i] == '\n' && !unixLineEnds) {
+      if (i == from || bytes[i - 1] != '\r') text.odd = true;
+    } else {
+      text.lineEnds = true;
+    }
+    ++i;
+  }
+  text.to = i;
+  return text;
+}
+
 // The lines that begin inside the quoted text bytes[from, to), as the line
 // reader sees them, for the notes. Text with a byte of code 0 or a lone line
 // feed in it is not vouched for.
-void notesWithinQuotes(std::string_view bytes, size_t from, size_t to, uint64_t base,
+void notesWithinQuotes(std::string_view bytes, size_t from, const QuotedText& text, uint64_t base,
                        bool unixLineEnds, LineNotes& notes) {
-  const std::string_view text = bytes.substr(from, to - from);
-  const char lineEnd = unixLineEnds ? '\n' : '\r';
-  if (text.find(lineEnd) == std::string_view::npos) return;
-  if (text.find('\0') != std::string_view::npos ||
-      (!unixLineEnds && text.find('\n') != std::string_view::npos && [&] {
-        for (size_t i = 0; i < text.size(); ++i)
-          if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) return true;
-        return false;
-      }())) {
+  if (!text.lineEnds) return;
+  if (text.odd) {
     notes.unsure();
     return;
   }
-  for (size_t at = text.find(lineEnd); at != std::string_view::npos;
-       at = text.find(lineEnd, at + 1)) {
+  const char lineEnd = unixLineEnds ? '\n' : '\r';
+  const std::string_view inside = bytes.substr(from, text.to - from);
+  for (size_t at = inside.find(lineEnd); at != std::string_view::npos;
+       at = inside.find(lineEnd, at + 1)) {
     size_t next = from + at + 1;
-    if (!unixLineEnds && next < to && bytes[next] == '\n') ++next;
-    if (next <= to) notes.lineStart(base + next, bytes.substr(next));
+    if (!unixLineEnds && next < text.to && bytes[next] == '\n') ++next;
+    if (next <= text.to) notes.lineStart(base + next, bytes.substr(next));
   }
 }
 
@@ -232,11 +252,11 @@ inline int highestBit(uint64_t bits) { return 63 - std::countl_zero(bits); }
 // too where fewer than 72 bytes are left.
 template <ByteClasses (*classesOf)(const char*)>
 size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLineEnds,
-                   const Words& words, LineNotes& notes, bool& lineStart) {
+                   const Words& lookFor, LineNotes& notes, bool& lineStart) {
   // A line that may begin one of the notes' words is taken care over as a
   // field that may begin one: its text, past blanks and tabs, is looked at.
+  // `lookFor` holds both kinds of words.
   const bool noting = notes.taking();
-  const Words& lineWords = noting ? notes.words() : words;
   size_t lastStart = at;  // the last field start met
   bool lastStartIsLine = lineStart;
   size_t firstLine = lineStart ? at : SIZE_MAX, lastLine = firstLine;  // line starts met
@@ -277,17 +297,14 @@ size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLi
     // that is settled without a branch on each.
     const uint64_t texts = textStarts & ~careful;
     const uint64_t second = texts & (texts - 1);
-    const auto pairMayBegin = [&](const char* text) {
-      return words.pairMayBegin(text) | lineWords.pairMayBegin(text);
-    };
     const bool textsToLookAt =
         (second & (second - 1)) != 0 ||
-        ((pairMayBegin(w + std::countr_zero(texts)) & uint64_t{texts != 0}) |
-         (pairMayBegin(w + std::countr_zero(second)) & uint64_t{second != 0})) != 0;
+        ((lookFor.pairMayBegin(w + std::countr_zero(texts)) & uint64_t{texts != 0}) |
+         (lookFor.pairMayBegin(w + std::countr_zero(second)) & uint64_t{second != 0})) != 0;
     for (uint64_t bits = textsToLookAt ? texts : 0; bits != 0; bits &= bits - 1) {
       const int i = std::countr_zero(bits);
       if (careful != 0 && i > std::countr_zero(careful)) break;
-      if (words.mayBeginAt(w + i) || (noting && lineWords.mayBeginAt(w + i))) {
+      if (lookFor.mayBeginAt(w + i)) {
         careful |= uint64_t{1} << i;
         break;
       }
@@ -346,9 +363,9 @@ size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLi
 // The same built for AVX2, with all it calls.
 __attribute__((target("avx2"), flatten)) size_t plainBlocksAvx2(std::string_view bytes, size_t at,
                                                                 uint64_t base, bool unixLineEnds,
-                                                                const Words& words,
+                                                                const Words& lookFor,
                                                                 LineNotes& notes, bool& lineStart) {
-  return plainBlocks<byteClassesAvx2>(bytes, at, base, unixLineEnds, words, notes, lineStart);
+  return plainBlocks<byteClassesAvx2>(bytes, at, base, unixLineEnds, lookFor, notes, lineStart);
 }
 #endif
 
@@ -364,10 +381,11 @@ FieldStep oneField(std::string_view bytes, size_t start, uint64_t base, bool uni
   if (first == size) return {start, true, true};
   if (lineStart) notes.lineStart(base + start, bytes.substr(start));
   if (bytes[first] == '"') {
-    const size_t close = bytes.find('"', first + 1);
-    if (close == std::string_view::npos) return {start, true, true};
+    const QuotedText text = quotedText(bytes, first + 1, unixLineEnds);
+    if (text.to == size) return {start, true, true};
+    const size_t close = text.to;
     if (words.mayBegin(bytes.substr(first + 1, close - first - 1), true)) return {start, true};
-    if (notes.taking()) notesWithinQuotes(bytes, first + 1, close, base, unixLineEnds, notes);
+    if (notes.taking()) notesWithinQuotes(bytes, first + 1, text, base, unixLineEnds, notes);
     // After the closing quote blanks go; then a comma or a line end is
     // consumed, and anything else begins the next field.
     size_t next = close + 1;
@@ -414,16 +432,17 @@ FieldStep oneField(std::string_view bytes, size_t start, uint64_t base, bool uni
 // `bytes` stand at `base` in the file; `lineStart` says whether a line begins
 // with them, and then whether one begins where the scan stopped.
 FieldScan unwantedFields(std::string_view bytes, uint64_t base, bool unixLineEnds,
-                         const Words& words, LineNotes& notes, bool& lineStart) {
+                         const Words& words, const Words& lookFor, LineNotes& notes,
+                         bool& lineStart) {
   size_t start = 0;
   for (;;) {
     // Most fields are passed over 64 bytes at a time; the rest one by one.
 #if GAMREC_HAVE_SSE2
-    start = hasAvx2() ? plainBlocksAvx2(bytes, start, base, unixLineEnds, words, notes, lineStart)
-                      : plainBlocks<byteClasses>(bytes, start, base, unixLineEnds, words, notes,
+    start = hasAvx2() ? plainBlocksAvx2(bytes, start, base, unixLineEnds, lookFor, notes, lineStart)
+                      : plainBlocks<byteClasses>(bytes, start, base, unixLineEnds, lookFor, notes,
                                                  lineStart);
 #else
-    start = plainBlocks<byteClasses>(bytes, start, base, unixLineEnds, words, notes, lineStart);
+    start = plainBlocks<byteClasses>(bytes, start, base, unixLineEnds, lookFor, notes, lineStart);
 #endif
     const FieldStep step = oneField(bytes, start, base, unixLineEnds, words, notes, lineStart);
     if (step.stop) return {start, step.outOfBytes};
@@ -446,17 +465,27 @@ void skipLinesWithout(InputFile& file, const Words& words) {
 void skipFieldsNotBeginning(InputFile& file, const Words& words, PlainLines* lines) {
   if (!fastPaths()) return;
   LineNotes notes(lines, file);
+  const Words& lookFor = lines ? lines->withFieldWords(words) : words;
   bool lineStart = false;  // not known where the skip begins
   // A scan that runs out of bytes goes on with more of the file after them.
   for (;;) {
     const std::string_view bytes = InputFileScan::buffered(file);
     if (bytes.empty()) break;
     const FieldScan scan = unwantedFields(bytes, *InputFileScan::offset(file), file.unixLineEnds(),
-                                          words, notes, lineStart);
+                                          words, lookFor, notes, lineStart);
     InputFileScan::skip(file, scan.passed);
     if (!scan.outOfBytes || !InputFileScan::fillMore(file)) break;
   }
   notes.close();
+}
+
+const Words& PlainLines::withFieldWords(const Words& fieldWords) {
+  if (fieldWords.id() != fieldWordsId_) {
+    withFieldWords_ = words_;
+    withFieldWords_.addAll(fieldWords);
+    fieldWordsId_ = fieldWords.id();
+  }
+  return withFieldWords_;
 }
 
 void PlainLines::add(InputFile& file, uint64_t begin, uint64_t end) {

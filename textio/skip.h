@@ -41,10 +41,14 @@ class PlainLines {
   uint64_t readOnFrom(const InputFile& file, uint64_t offset) const;
   // Whether the notes reach past `offset` of `file`.
   bool knowsLinesAfter(const InputFile& file, uint64_t offset) const;
+  // The notes' words and `fieldWords` together, for a scan that looks for both.
+  const Words& withFieldWords(const Words& fieldWords);
 
  private:
   static constexpr size_t kMostStretches = size_t{1} << 16;  // 1 MiB of notes at most
   Words words_;
+  Words withFieldWords_;       // words_ and the field words of the last scan
+  uint64_t fieldWordsId_ = 0;  // which they were
   uint64_t fileSize_ = 0;
   bool unixLineEnds_ = false;
   std::vector<std::pair<uint64_t, uint64_t>> stretches_;  // in file order

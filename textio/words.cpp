@@ -57,6 +57,14 @@ void Words::add(std::string_view word, bool anyCase) {
   std::memcpy(&prefix.mask, mask, 8);
   std::memcpy(&prefix.fold, fold, 8);
   prefixes_.push_back(prefix);
+  prefixesByFirst_.clear();
+  for (unsigned b = 0; b < 256; ++b) {
+    prefixStart_[b] = static_cast<uint16_t>(prefixesByFirst_.size());
+    for (uint8_t i : byFirst_[b]) prefixesByFirst_.push_back(prefixes_[i]);
+  }
+  prefixStart_[256] = static_cast<uint16_t>(prefixesByFirst_.size());
+  static uint64_t lastId = 0;
+  id_ = ++lastId;
 }
 
 size_t Words::Word::firstDifference(std::string_view t) const {

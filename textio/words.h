@@ -43,6 +43,13 @@ class Words {
     return mayBeginWithFirst(text, whole);
   }
 
+  // Adds every word of `other`.
+  void addAll(const Words& other) {
+    for (const Word& word : other.words_) add(word.text, word.anyCase);
+  }
+  // Tells these words from every other set, and from this set before a change.
+  uint64_t id() const { return id_; }
+
   // The words as added.
   std::vector<std::string_view> list() const;
   bool operator==(const Words& other) const;
@@ -55,8 +62,8 @@ class Words {
     const auto b0 = static_cast<unsigned char>(text[0]);
     uint64_t t;
     std::memcpy(&t, text, 8);
-    for (uint8_t i : byFirst_[b0]) {
-      const Prefix& p = prefixes_[i];
+    for (size_t k = prefixStart_[b0]; k < prefixStart_[b0 + 1]; ++k) {
+      const Prefix& p = prefixesByFirst_[k];
       if ((((t | p.fold) ^ p.value) & p.mask) == 0) return true;
     }
     return false;
@@ -93,6 +100,9 @@ class Words {
   };
   std::vector<Word> words_;
   std::vector<Prefix> prefixes_;
+  std::vector<Prefix> prefixesByFirst_;      // the prefixes in the order of their first byte
+  std::array<uint16_t, 257> prefixStart_{};  // where those of each first byte begin
+  uint64_t id_ = 0;
   std::array<uint64_t, 1024> pairs_{};             // one bit per pair of bytes that begins a word
   std::array<uint64_t, 4> firsts_{};               // one bit per byte that begins a word
   std::array<std::vector<uint8_t>, 256> byFirst_;  // the words that each byte begins
