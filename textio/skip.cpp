@@ -303,11 +303,70 @@ size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLi
          (lookFor.pairMayBegin(w + std::countr_zero(second)) & uint64_t{second != 0})) != 0;
     for (uint64_t bits = textsToLookAt ? texts : 0; bits != 0; bits &= bits - 1) {
       const int i = std::countr_zero(bits);
-      if (careful != 0 && i > std::countr_zero(careful)) break;
       if (lookFor.mayBeginAt(w + i)) {
         careful |= uint64_t{1} << i;
         break;
       }
+    }
+    // A double quote where a text begins is settled here when its field is
+    // simple: a plain field's text after it begins no word, or a quoted field
+    // closes in the block, holds no line end and no code 0, and begins no
+    // word; the scan then goes on after the quoted field.
+    size_t resumeAt = SIZE_MAX;
+    bool resumeAtLine = false;
+    while (careful != 0) {
+      const int q = std::countr_zero(careful);
+      if (((c.quote & ~unsure) >> q & 1) == 0) break;
+      const uint64_t before = starts & ((uint64_t{2} << q) - 1);
+      const size_t fieldStart =
+          before != 0 ? block + static_cast<size_t>(highestBit(before)) : lastStart;
+      const size_t quote = block + static_cast<size_t>(q);
+      if (std::string_view(bytes.data() + fieldStart, quote - fieldStart).find('\t') !=
+          std::string_view::npos) {
+        if (lookFor.mayBeginAt(w + q + 1)) break;
+        careful &= careful - 1;  // a plain field, quoted text and all
+        continue;
+      }
+      const uint64_t closing = c.quote & ~((uint64_t{2} << q) - 1);
+      if (closing == 0 || lookFor.mayBeginAt(w + q + 1)) break;
+      const int close = std::countr_zero(closing);
+      const uint64_t inside = ((uint64_t{1} << close) - 1) & ~((uint64_t{2} << q) - 1);
+      if (((c.carriageReturn | c.lineFeed | c.zero) & inside) != 0) break;
+      // After the closing quote blanks go; a comma or a line end is consumed,
+      // anything else begins the next field.
+      size_t next = block + static_cast<size_t>(close) + 1;
+      while (next < bytes.size() && bytes[next] == ' ') ++next;
+      if (next + 2 >= bytes.size()) break;
+      if (bytes[next] == ',') {
+        ++next;
+      } else if (bytes[next] == '\r') {
+        if (bytes[next + 1] == '\0') break;
+        next += bytes[next + 1] == '\n' ? 2 : 1;
+        resumeAtLine = true;
+      } else if (bytes[next] == '\n' && unixLineEnds) {
+        ++next;
+        resumeAtLine = true;
+      }
+      // The lines begun before the quoted field are passed over.
+      const uint64_t linesBefore =
+          lineStarts & (before != 0 ? (uint64_t{2} << highestBit(before)) - 1 : 0);
+      if (linesBefore != 0) {
+        if (firstLine == SIZE_MAX)
+          firstLine = block + static_cast<size_t>(std::countr_zero(linesBefore));
+        lastLine = block + static_cast<size_t>(highestBit(linesBefore));
+      }
+      resumeAt = next;
+      break;
+    }
+    if (resumeAt != SIZE_MAX) {
+      lastStart = resumeAt;
+      lastStartIsLine = resumeAtLine;
+      startCarry = 1;
+      lineCarry = resumeAtLine ? 1 : 0;
+      afterCarriageReturn = false;
+      textCarry = false;
+      block = resumeAt - 64;  // the loop goes on at resumeAt
+      continue;
     }
     if (careful != 0) {
       // The field with the first byte to take care over begins here, and the
