@@ -233,6 +233,9 @@ struct FieldStep {
   bool outOfBytes = false;
 };
 
+// Where no vector sifts bytes by a set, every byte may be in it.
+inline uint64_t anyBits(const char*, const NibbleSet&) { return ~uint64_t{0}; }
+
 // Adds with a carry in, and gives the carry out.
 inline uint64_t addWithCarry(uint64_t a, uint64_t b, bool& carry) {
   uint64_t sum;
@@ -250,7 +253,7 @@ inline int highestBit(uint64_t bits) { return 63 - std::countl_zero(bits); }
 // word by its first 8 bytes. Gives where the first field it could not settle
 // begins (`at` itself when that is the first), with `lineStart` for it; stops
 // too where fewer than 72 bytes are left.
-template <ByteClasses (*classesOf)(const char*)>
+template <ByteClasses (*classesOf)(const char*), uint64_t (*inSet)(const char*, const NibbleSet&)>
 size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLineEnds,
                    const Words& lookFor, LineNotes& notes, bool& lineStart) {
   // A line that may begin one of the notes' words is taken care over as a
@@ -295,8 +298,13 @@ size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLi
     uint64_t careful = unsure | (textStarts & c.quote);
     // Most blocks begin a text or two, whose first two bytes begin no word:
     // that is settled without a branch on each.
-    const uint64_t texts = textStarts & ~careful;
-    const uint64_t second = texts & (texts - 1);
+    uint64_t texts = textStarts & ~careful;
+    uint64_t second = texts & (texts - 1);
+    if ((second & (second - 1)) != 0) {
+      // Many short fields are sifted by their first bytes in one step.
+      texts &= inSet(w, lookFor.firstBytes());
+      second = texts & (texts - 1);
+    }
     const bool textsToLookAt =
         (second & (second - 1)) != 0 ||
         ((lookFor.pairMayBegin(w + std::countr_zero(texts)) & uint64_t{texts != 0}) |
@@ -424,7 +432,8 @@ __attribute__((target("avx2"), flatten)) size_t plainBlocksAvx2(std::string_view
                                                                 uint64_t base, bool unixLineEnds,
                                                                 const Words& lookFor,
                                                                 LineNotes& notes, bool& lineStart) {
-  return plainBlocks<byteClassesAvx2>(bytes, at, base, unixLineEnds, lookFor, notes, lineStart);
+  return plainBlocks<byteClassesAvx2, bitsInSetAvx2>(bytes, at, base, unixLineEnds, lookFor, notes,
+                                                     lineStart);
 }
 #endif
 
@@ -498,10 +507,11 @@ FieldScan unwantedFields(std::string_view bytes, uint64_t base, bool unixLineEnd
     // Most fields are passed over 64 bytes at a time; the rest one by one.
 #if GAMREC_HAVE_SSE2
     start = hasAvx2() ? plainBlocksAvx2(bytes, start, base, unixLineEnds, lookFor, notes, lineStart)
-                      : plainBlocks<byteClasses>(bytes, start, base, unixLineEnds, lookFor, notes,
-                                                 lineStart);
+                      : plainBlocks<byteClasses, anyBits>(bytes, start, base, unixLineEnds, lookFor,
+                                                          notes, lineStart);
 #else
-    start = plainBlocks<byteClasses>(bytes, start, base, unixLineEnds, lookFor, notes, lineStart);
+    start = plainBlocks<byteClasses, anyBits>(bytes, start, base, unixLineEnds, lookFor, notes,
+                                              lineStart);
 #endif
     const FieldStep step = oneField(bytes, start, base, unixLineEnds, words, notes, lineStart);
     if (step.stop) return {start, step.outOfBytes};

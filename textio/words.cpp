@@ -20,6 +20,7 @@ void Words::add(std::string_view word, bool anyCase) {
       if (!list.empty() && list.back() == index) return;
     }
     firsts_[b >> 6] |= uint64_t{1} << (b & 63);
+    firstBytes_.add(b);
     byFirst_[b].push_back(index);
   };
   // Each byte in the forms it is matched in.

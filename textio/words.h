@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "textio/byte_scan.h"
+
 namespace gamrec {
 
 class Words {
@@ -77,6 +79,9 @@ class Words {
     return (pairs_[pair >> 6] >> (pair & 63)) & 1;
   }
 
+  // The bytes that begin a word, as a set for the vector scans.
+  const NibbleSet& firstBytes() const { return firstBytes_; }
+
   // Whether a text beginning with the byte `c` may begin a word.
   bool mayStartWith(unsigned char c) const { return firsts_[c >> 6] >> (c & 63) & 1; }
   size_t longest() const { return longest_; }
@@ -103,6 +108,7 @@ class Words {
   std::vector<Prefix> prefixesByFirst_;      // the prefixes in the order of their first byte
   std::array<uint16_t, 257> prefixStart_{};  // where those of each first byte begin
   uint64_t id_ = 0;
+  NibbleSet firstBytes_;
   std::array<uint64_t, 1024> pairs_{};             // one bit per pair of bytes that begins a word
   std::array<uint64_t, 4> firsts_{};               // one bit per byte that begins a word
   std::array<std::vector<uint8_t>, 256> byFirst_;  // the words that each byte begins
