@@ -30,7 +30,7 @@ size_t plainLinesWithout(std::string_view bytes, bool unixLineEnds, const Words&
   size_t n = 0;
 #if GAMREC_HAVE_SIMD
   const std::vector<std::string_view> list = words.list();
-  if (list.size() <= 2 &&
+  if (list.size() <= 2 && !words.anyCase() &&
       std::all_of(list.begin(), list.end(), [](auto w) { return w.size() >= 2; })) {
     // A vector at a time, each byte with the one before and the one after it;
     // the few places where a line may stop are looked at one by one.

@@ -52,6 +52,13 @@ class Words {
   // Tells these words from every other set, and from this set before a change.
   uint64_t id() const { return id_; }
 
+  // Whether some word is matched in any case.
+  bool anyCase() const {
+    for (const Word& word : words_)
+      if (word.anyCase) return true;
+    return false;
+  }
+
   // The words as added.
   std::vector<std::string_view> list() const;
   bool operator==(const Words& other) const;
