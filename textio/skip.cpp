@@ -298,19 +298,12 @@ size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLi
     uint64_t careful = unsure | (textStarts & c.quote);
     // Most blocks begin a text or two, whose first two bytes begin no word:
     // that is settled without a branch on each.
+    // The texts are sifted by their first bytes at once where vectors can, and
+    // the few left by their first two bytes, then by their first eight.
     uint64_t texts = textStarts & ~careful;
-    uint64_t second = texts & (texts - 1);
-    if ((second & (second - 1)) != 0) {
-      // Many short fields are sifted by their first bytes in one step.
-      texts &= inSet(w, lookFor.firstBytes());
-      second = texts & (texts - 1);
-    }
-    const bool textsToLookAt =
-        (second & (second - 1)) != 0 ||
-        ((lookFor.pairMayBegin(w + std::countr_zero(texts)) & uint64_t{texts != 0}) |
-         (lookFor.pairMayBegin(w + std::countr_zero(second)) & uint64_t{second != 0})) != 0;
-    for (uint64_t bits = textsToLookAt ? texts : 0; bits != 0; bits &= bits - 1) {
-      const int i = std::countr_zero(bits);
+    if (texts != 0) texts &= inSet(w, lookFor.firstBytes());
+    for (; texts != 0; texts &= texts - 1) {
+      const int i = std::countr_zero(texts);
       if (lookFor.mayBeginAt(w + i)) {
         careful |= uint64_t{1} << i;
         break;
