@@ -336,7 +336,7 @@ size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLi
       // After the closing quote blanks go; a comma or a line end is consumed,
       // anything else begins the next field.
       size_t next = block + static_cast<size_t>(close) + 1;
-      while (next < bytes.size() && bytes[next] == ' ') ++next;
+      while (next < bytes.size() && (bytes[next] == ' ' || bytes[next] == '\0')) ++next;
       if (next + 2 >= bytes.size()) break;
       if (bytes[next] == ',') {
         ++next;

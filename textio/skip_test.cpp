@@ -17,8 +17,9 @@ namespace {
 using Texts = std::vector<std::string>;
 using namespace std::string_literals;
 
-// Buffer sizes that put the buffer's end everywhere, and the real one.
-constexpr size_t kBufferSizes[] = {3, 7, 9, 64, InputFile::kBufferSize};
+// Buffer sizes that put the buffer's end everywhere, for the byte-by-byte paths and for
+// the 64-byte blocks, and the real one.
+constexpr size_t kBufferSizes[] = {3, 7, 9, 64, 77, 100, 200, InputFile::kBufferSize};
 
 const Words kLineWords{"Historical", "Press:"};
 
@@ -122,6 +123,10 @@ const std::vector<std::string> kContents = {
     archive(2) + "\r\n\r\na\r\n\r\n,\r\nb,,\r\n\r\nDraw\r\n\r\n" + archive(2),
     // A carriage return owns the line feed after bytes of code 0.
     archive(3) + "y\r" + std::string(70, '\0') + "\nHistorical\r\n" + archive(2),
+    // So does a quoted field's end, after bytes of code 0, in either kind of file.
+    archive(3) + "a,\"b\"" + std::string(20, '\0') + "\r\nWin: x\r\n" + archive(2),
+    "a,\"b\"" + std::string(20, '\0') + "\nWin: x," + std::string(80, 'y') + "\nWin: z\n",
+    "x,\"Youngstown\"" + std::string(80, '\0') + "\nzz,judge\nWin: a\n",
 };
 
 // Contents made of pieces of all those kinds, laid next to each other at many
