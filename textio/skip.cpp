@@ -453,7 +453,6 @@ FieldStep oneField(std::string_view bytes, size_t start, uint64_t base, bool uni
     while (next < size && (bytes[next] == ' ' || bytes[next] == '\0')) ++next;
     if (next == size) return {start, true, true};
     const char c = bytes[next];
-    lineStart = c == '\r' || (c == '\n' && unixLineEnds);
     if (c == ',' || (c == '\n' && unixLineEnds)) {
       ++next;
     } else if (c == '\r') {
@@ -462,6 +461,8 @@ FieldStep oneField(std::string_view bytes, size_t start, uint64_t base, bool uni
       if (after == size) return {start, true, true};
       next = bytes[after] == '\n' ? after + 1 : after;
     }
+    // Only now, the field passed over, does a line begin after it.
+    lineStart = c == '\r' || (c == '\n' && unixLineEnds);
     return {next};
   }
   const size_t end = start + runLength<',', '\r', '\n', '\0'>(bytes.substr(start));
