@@ -12,6 +12,7 @@
 #include "fuzz/fuzz_input.h"
 #include "output/game_file.h"
 #include "output/record_reader.h"
+#include "platform/console.h"
 #include "platform/fakes.h"
 #include "platform/files.h"
 #include "textio/input_file_scan.h"
@@ -33,12 +34,12 @@ Outcome runWith(const std::vector<std::string>& parts, size_t bufferSize) {
   files.files["fuzz.sum"] = parts[0];
   files.files["variant.h"] = parts[1];
   files.files["judge.h"] = parts[2];
-  std::vector<std::string> answers;
-  std::istringstream lines(parts[3]);
-  for (std::string line; std::getline(lines, line);) answers.push_back(line);
+  // The answers come through the console that reads standard input, as the
+  // operator's do, so they are cleaned the same way (code 0 dropped, CR LF).
+  std::istringstream answers(parts[3]);
+  gamrec::StreamConsole console(answers, true);
 
   gamrec::CapturedScreen screen;
-  gamrec::ScriptedConsole console(answers);
   gamrec::Platform platform{screen.screen(), console, files, "FUZZ"};
   const gamrec::RunReport report = gamrec::run(platform);
   return {report.status, screen.text(), gamrec::reportLines(report), files.files};

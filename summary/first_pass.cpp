@@ -34,48 +34,48 @@ struct FieldTest {
 // seen by the tests after it on the same field.
 // clang-format off
 constexpr std::array kFieldTests{
-    FieldTest{senderTest, "From |From:"},                // 1  judge from the mail address
-    FieldTest{judgeLineTest, "Judge:"},                  // 2
-    FieldTest{summaryHeadingTest, "Summary of game"},    // 3  the judge's name of the game
-    FieldTest{fullNameTest, "Fullname:"},                // 4
-    FieldTest{irregularTest, "Irregular:"},              // 5
-    FieldTest{irregularFlagsTest, "", false,             // 6  the irregularity letters become flags
+    FieldTest{senderTest, "From |From:"},                // judge from the mail address
+    FieldTest{judgeLineTest, "Judge:"},
+    FieldTest{summaryHeadingTest, "Summary of game"},    // the judge's name of the game
+    FieldTest{fullNameTest, "Fullname:"},
+    FieldTest{irregularTest, "Irregular:"},
+    FieldTest{irregularFlagsTest, "", false,             // the irregularity letters become flags
               [](const GameRecord& r) {
                 return !r.irregularText.empty() && !allLettersFlagged(r, r.irregularText);
               }},
-    FieldTest{headingEpNumberTest, "Summary of game"},   // 7  EP number inside the heading
-    FieldTest{epHashTest, "EP#"},                        // 8
-    FieldTest{epColonTest, "EP:"},                       // 9
-    FieldTest{aolTest, "AOL"},                           // 10
-    FieldTest{afterVariantTest, "", false,               // 11 the field after a known "Variant:"
+    FieldTest{headingEpNumberTest, "Summary of game"},   // EP number inside the heading
+    FieldTest{epHashTest, "EP#"},
+    FieldTest{epColonTest, "EP:"},
+    FieldTest{aolTest, "AOL"},
+    FieldTest{afterVariantTest, "", false,               // the field after a known "Variant:"
               [](const GameRecord& r) { return r.variantSeen == 1 && r.afterVariant == 0; }},
-    FieldTest{variantTest, "Variant:"},                  // 12
-    FieldTest{gunboatTest, "", false,                    // 13 "Gunboat" right after the variant
+    FieldTest{variantTest, "Variant:"},
+    FieldTest{gunboatTest, "", false,                    // "Gunboat" right after the variant
               [](const GameRecord& r) { return r.afterVariant == 1 && r.gameKind.empty(); }},
-    FieldTest{tournamentTest, "Tournament"},             // 14 after the variant
-    FieldTest{flagsTest, "Flags:"},                      // 15
-    FieldTest{pressTest, "Press:"},                      // 16
-    FieldTest{noPartialTest, "No Partial"},              // 17
-    FieldTest{fakePartialTest, "Partial"},               // 18 fake partial press
-    FieldTest{startedTest, "Started:"},                  // 19
-    FieldTest{startTest, "Start:"},                      // 20
-    FieldTest{endedTest, "Ended:"},                      // 21
-    FieldTest{endTest, "End:"},                          // 22
-    FieldTest{gameStartedTest, "GAME STARTED:", true},   // 23 trims the field
-    FieldTest{gameWonTest, "GAME WON:", true},           // 24 trims the field
-    FieldTest{drawDeclaredTest, "DRAW DECLARED:", true}, // 25 trims the field
-    FieldTest{gameTerminatedTest, "GAME TERMINATED:", true}, // 26 trims the field
-    FieldTest{drawOrWinTest, "Draw:|Win:"},              // 27
-    FieldTest{wonByTest, "The game was won by "},        // 28
-    FieldTest{concessionTest, "Game '|The game was "},   // 29 concession sentences
-    FieldTest{drawSentenceTest, "Game '|The game was "}, // 30 draw sentences (read on)
-    FieldTest{winningCentresTest, "Winning Cent"},       // 31
-    FieldTest{shortNumberTest, "BNC:|MNC:|MN:|BN:"},     // 32
-    FieldTest{millerTest, "Miller"},                     // 33
-    FieldTest{boardmanTest, "Boardman"},                 // 34
-    FieldTest{accessTest, "Access:"},                    // 35
-    FieldTest{levelTest, "Level:"},                      // 36
-    FieldTest{pointsTest, "Points:"},                    // 37
+    FieldTest{tournamentTest, "Tournament"},             // after the variant
+    FieldTest{flagsTest, "Flags:"},
+    FieldTest{pressTest, "Press:"},
+    FieldTest{noPartialTest, "No Partial"},
+    FieldTest{fakePartialTest, "Partial"},               // fake partial press
+    FieldTest{startedTest, "Started:"},
+    FieldTest{startTest, "Start:"},
+    FieldTest{endedTest, "Ended:"},
+    FieldTest{endTest, "End:"},
+    FieldTest{gameStartedTest, "GAME STARTED:", true},   // trims the field
+    FieldTest{gameWonTest, "GAME WON:", true},           // trims the field
+    FieldTest{drawDeclaredTest, "DRAW DECLARED:", true}, // trims the field
+    FieldTest{gameTerminatedTest, "GAME TERMINATED:", true}, // trims the field
+    FieldTest{drawOrWinTest, "Draw:|Win:"},
+    FieldTest{wonByTest, "The game was won by "},
+    FieldTest{concessionTest, "Game '|The game was "},   // concession sentences
+    FieldTest{drawSentenceTest, "Game '|The game was "}, // draw sentences (read on)
+    FieldTest{winningCentresTest, "Winning Cent"},
+    FieldTest{shortNumberTest, "BNC:|MNC:|MN:|BN:"},
+    FieldTest{millerTest, "Miller"},
+    FieldTest{boardmanTest, "Boardman"},
+    FieldTest{accessTest, "Access:"},
+    FieldTest{levelTest, "Level:"},
+    FieldTest{pointsTest, "Points:"},
 };
 // clang-format on
 static_assert(kFieldTests.size() == 37);

@@ -43,6 +43,11 @@ void readQuoted(InputFile& file, std::string& field) {
   }
 }
 
+// A file that holds carriage returns ends its lines with CR LF, so a line feed
+// on its own there is no line end: it is a break inside a line, as a mail
+// program leaves where it wrapped one, and the field goes on across it. A
+// carriage return right after such a line feed (LF CR, a line end written the
+// other way round) belongs to that break and does not end the field either.
 void readPlain(InputFile& file, int c, std::string& field) {
   bool afterDroppedLineFeed = false;
   for (; c != kEnd && c != ','; c = file.get()) {
@@ -163,6 +168,9 @@ std::string_view readLineView(InputFile& file, std::string& line) {
   line.clear();
   int c = file.get();
   if (c == kEnd) throw RunEnd::inputPastEnd(file.name());
+  // As in a plain field, a line feed on its own is a break inside the line,
+  // and a carriage return right after it (LF CR) is part of that break: both
+  // stay in the line, which goes on to the next carriage return.
   bool afterLoneLineFeed = false;
   for (; c != kEnd; c = file.get()) {
     if (c == '\r' && !afterLoneLineFeed) {
