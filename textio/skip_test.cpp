@@ -219,6 +219,15 @@ TEST(FieldSkipper, PassesOverOnlyFieldsNotWanted) {
                                  "\tDraw: e\r\n";
   EXPECT_EQ(fieldsSkipping(nearMisses, InputFile::kBufferSize, nullptr),
             (Texts{"x", "Press from a", "Draw: e"}));
+  // Many short fields that share a word's first byte, or its first two, are
+  // passed over in bulk; the wanted ones among them, in any case where the word
+  // allows it, are not.
+  std::string shortOnes;
+  for (int i = 0; i < 20; ++i) shortOnes += "W\r\nWi\r\n\r\nP\r\nPz,D,g\r\nGx,gA\r\n";
+  EXPECT_EQ(fieldsSkipping("x\r\n" + shortOnes + "gAME wON: c\r\n" + shortOnes + "Pr\r\n" +
+                               shortOnes + "Draw: f\r\n" + shortOnes,
+                           InputFile::kBufferSize, nullptr),
+            (Texts{"x", "gAME wON: c", "Pr", "Draw: f"}));
 }
 
 TEST(PlainLines, LetALaterReadingJumpOverLinesThatDoNotMatter) {
