@@ -122,7 +122,7 @@ inline uint64_t fieldEndBits(const char* bytes, size_t count) {
 // that the field and line scans look at.
 struct ByteClasses {
   uint64_t comma = 0, carriageReturn = 0, lineFeed = 0, quote = 0, zero = 0;
-  uint64_t blankOrTab = 0;
+  uint64_t blank = 0, tab = 0;
 };
 
 // A set of ASCII bytes as two tables of 16, for testing many bytes at once: a
@@ -154,10 +154,8 @@ inline ByteClasses byteClasses(const char* bytes) {
     c.comma |= bitsOf(v[k], ',') << shift;
     c.carriageReturn |= bitsOf(v[k], '\r') << shift;
     c.lineFeed |= bitsOf(v[k], '\n') << shift;
-    const __m128i blankOrTab = _mm_or_si128(_mm_cmpeq_epi8(v[k], _mm_set1_epi8(' ')),
-                                            _mm_cmpeq_epi8(v[k], _mm_set1_epi8('\t')));
-    c.blankOrTab |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(blankOrTab)))
-                    << shift;
+    c.blank |= bitsOf(v[k], ' ') << shift;
+    c.tab |= bitsOf(v[k], '\t') << shift;
     // Double quotes and code 0 are rare: looked for together first.
     const __m128i any = _mm_or_si128(_mm_cmpeq_epi8(v[k], _mm_set1_epi8('"')),
                                      _mm_cmpeq_epi8(v[k], _mm_setzero_si128()));
@@ -190,8 +188,10 @@ inline ByteClasses byteClasses(const char* bytes) {
         c.zero |= bit;
         break;
       case ' ':
+        c.blank |= bit;
+        break;
       case '\t':
-        c.blankOrTab |= bit;
+        c.tab |= bit;
         break;
       default:
         break;
@@ -218,12 +218,8 @@ __attribute__((target("avx2"))) inline ByteClasses byteClassesAvx2(const char* b
   c.comma = both(',');
   c.carriageReturn = both('\r');
   c.lineFeed = both('\n');
-  const auto blankOrTabOf = [](__m256i v) __attribute__((target("avx2"))) {
-    const __m256i any = _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8(' ')),
-                                        _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\t')));
-    return static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(any)));
-  };
-  c.blankOrTab = blankOrTabOf(low) | (blankOrTabOf(high) << 32);
+  c.blank = both(' ');
+  c.tab = both('\t');
   const auto rareOf = [](__m256i v) __attribute__((target("avx2"))) {
     const __m256i any = _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('"')),
                                         _mm256_cmpeq_epi8(v, _mm256_setzero_si256()));
@@ -264,6 +260,36 @@ __attribute__((target("avx2"))) inline uint64_t bitsInSetAvx2(const char* bytes,
 inline bool hasAvx2() {
   static const bool has =
       __builtin_cpu_supports("avx2") && std::getenv("GAMREC_NO_AVX2") == nullptr;
+  return has;
+}
+
+#define GAMREC_AVX512 __attribute__((target("avx2,avx512f,avx512bw,avx512vbmi")))
+
+// The classes of 64 bytes with AVX-512, a whole 64 at a time, for processors
+// that have it (see hasAvx512()); only code built for it may call it.
+GAMREC_AVX512 inline ByteClasses byteClassesAvx512(const char* bytes) {
+  const __m512i v = _mm512_loadu_si512(bytes);
+  const auto bitsOf = [v](char byte) GAMREC_AVX512 {
+    return static_cast<uint64_t>(_mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(byte)));
+  };
+  ByteClasses c;
+  c.comma = bitsOf(',');
+  c.carriageReturn = bitsOf('\r');
+  c.lineFeed = bitsOf('\n');
+  c.quote = bitsOf('"');
+  c.zero = bitsOf('\0');
+  c.blank = bitsOf(' ');
+  c.tab = bitsOf('\t');
+  return c;
+}
+
+// Whether the processor runs AVX-512 with byte operations and byte tables, as
+// well as AVX2, and the environment does not hold GAMREC_NO_AVX512, which tests
+// the AVX2 scans on a processor that has it.
+inline bool hasAvx512() {
+  static const bool has = hasAvx2() && __builtin_cpu_supports("avx512bw") &&
+                          __builtin_cpu_supports("avx512vbmi") &&
+                          std::getenv("GAMREC_NO_AVX512") == nullptr;
   return has;
 }
 #endif

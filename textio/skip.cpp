@@ -233,8 +233,19 @@ struct FieldStep {
   bool outOfBytes = false;
 };
 
-// Where no vector sifts bytes by a set, every byte may be in it.
-inline uint64_t anyBits(const char*, const NibbleSet&) { return ~uint64_t{0}; }
+// The ways to sift the 64 places of a block for those where a word may begin:
+// where no vector can, every place may.
+inline uint64_t anyBits(const char*, const Words&) { return ~uint64_t{0}; }
+#if GAMREC_HAVE_SSE2
+// By the first byte, with AVX2.
+__attribute__((target("avx2"))) inline uint64_t firstBytesAvx2(const char* w, const Words& words) {
+  return bitsInSetAvx2(w, words.firstBytes());
+}
+// By the first four bytes, with AVX-512.
+GAMREC_AVX512 inline uint64_t firstFourAvx512(const char* w, const Words& words) {
+  return words.mayBeginBitsAvx512(w);
+}
+#endif
 
 // Adds with a carry in, and gives the carry out.
 inline uint64_t addWithCarry(uint64_t a, uint64_t b, bool& carry) {
@@ -247,128 +258,160 @@ inline uint64_t addWithCarry(uint64_t a, uint64_t b, bool& carry) {
 
 inline int highestBit(uint64_t bits) { return 63 - std::countl_zero(bits); }
 
+// The line starts that the carriage returns `cr` and line feeds `lf` of a block
+// make, and those they make in the next block; `lineFeedNext` marks the bytes
+// that a line feed follows.
+struct LineStarts {
+  uint64_t starts, carry;
+};
+inline LineStarts lineStartsOf(uint64_t cr, uint64_t lf, uint64_t lineFeedNext, bool unixLineEnds) {
+  if (unixLineEnds) return {lf << 1, lf >> 63};
+  const uint64_t alone = cr & ~lineFeedNext;
+  const uint64_t paired = cr & lineFeedNext;
+  return {(alone << 1) | (paired << 2), (alone >> 63) | (paired >> 62)};
+}
+
+// Subtracts with a borrow in, and gives the borrow out.
+inline uint64_t subtractWithBorrow(uint64_t a, uint64_t b, bool& borrow) {
+  uint64_t difference;
+  const bool first = __builtin_sub_overflow(a, b, &difference);
+  const bool second = __builtin_sub_overflow(difference, uint64_t{borrow}, &difference);
+  borrow = first || second;
+  return difference;
+}
+
+inline uint64_t lowestBit(uint64_t bits) { return bits & (~bits + 1); }
+
+// Where the quoted fields of a block lie, from each opening quote to its
+// closing one, both in, without a branch. A double quote first after the blanks
+// of a field start (`openers`) opens one, and the next double quote closes it.
+// Taking every such quote for an opening one, each borrow of the subtraction
+// runs from an opening quote to the next other quote, its closing one. That
+// holds unless a quote among `openers` closes a field instead (after a comma
+// inside it, say): the borrow before it then runs into it, and it is left out
+// of the span. Those are given in `unsure`; the spans hold below the first.
+// `inQuotes` says whether the block begins inside a quoted field, and then
+// whether the next does.
+struct QuotedSpans {
+  uint64_t inside, closing, unsure;
+};
+inline QuotedSpans quotedSpans(uint64_t quotes, uint64_t openers, bool& inQuotes) {
+  const uint64_t others = quotes & ~openers;
+  const uint64_t inside = subtractWithBorrow(others, openers, inQuotes) ^ others;
+  return {inside, others & inside, openers & ~inside};
+}
+
 // Passes over fields from `at` (a field start) 64 bytes at a time, from bit
-// masks, as long as every field is plain, holds no byte of code 0 and no lone
-// line feed, has no double quote where its text begins, and surely begins no
-// word by its first 8 bytes. Gives where the first field it could not settle
-// begins (`at` itself when that is the first), with `lineStart` for it; stops
-// too where fewer than 72 bytes are left.
-template <ByteClasses (*classesOf)(const char*), uint64_t (*inSet)(const char*, const NibbleSet&)>
+// masks, as long as every field holds no byte of code 0 and no lone line feed,
+// and surely begins no word by its first 8 bytes; quoted fields, over line ends
+// too, are followed through the masks. Gives where the first field it could
+// not settle begins (`at` itself when that is the first), with `lineStart` for
+// it; stops too where fewer than 80 bytes are left.
+//
+// `classesOf` classes the bytes of a block, `sift` gives the places where a
+// word may begin, and `mayBeginAt` looks at one closer. A sift that leaves
+// many places (`coarseSift`) is followed by a look at the first two places
+// without a branch on each.
+template <ByteClasses (*classesOf)(const char*), uint64_t (*sift)(const char*, const Words&),
+          bool (Words::*mayBeginAt)(const char*) const, bool coarseSift>
 size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLineEnds,
                    const Words& lookFor, LineNotes& notes, bool& lineStart) {
   // A line that may begin one of the notes' words is taken care over as a
-  // field that may begin one: its text, past blanks and tabs, is looked at.
+  // field that may begin one: its text, past blanks, is looked at too.
   // `lookFor` holds both kinds of words.
   const bool noting = notes.taking();
-  size_t lastStart = at;  // the last field start met
-  bool lastStartIsLine = lineStart;
-  size_t firstLine = lineStart ? at : SIZE_MAX, lastLine = firstLine;  // line starts met
-  uint64_t startCarry = 1, lineCarry = lineStart ? 1 : 0;              // starts in the next block
+  // The last block with field starts, and those starts; the first and the last
+  // line starts met, the last by its block.
+  size_t startsBlock = at;
+  uint64_t lastStarts = 1, lastLineStarts = lineStart ? 1 : 0;
+  size_t firstLine = lineStart ? at : SIZE_MAX;
+  size_t linesBlock = at;
+  uint64_t lastLines = lineStart ? 1 : 0;
+  const auto lastStart = [&] { return startsBlock + static_cast<size_t>(highestBit(lastStarts)); };
+  const auto lastStartIsLine = [&] {
+    return ((lastLineStarts >> highestBit(lastStarts)) & 1) != 0;
+  };
+  // What runs on from one block into the next.
+  uint64_t startCarry = 1;                 // field starts at its first or second byte
+  uint64_t lineCarry = lineStart ? 1 : 0;  // those that begin lines
+  uint64_t anyLineCarry = lineCarry;       // line starts, inside quoted fields too
   bool afterCarriageReturn = false;
-  bool textCarry = false;
+  bool textCarry = false;       // blanks and tabs after a field start
+  bool blankCarry = false;      // blanks after a field start
+  bool lineBlankCarry = false;  // blanks after a line start
+  bool inQuotes = false;
+  uint64_t closingCarry = 0;       // a closing quote last in the block
+  bool afterClosingCarry = false;  // blanks after a closing quote
   size_t stop = SIZE_MAX;
   size_t block = at;
-  for (; block + 72 <= bytes.size(); block += 64) {
+  for (; block + 80 <= bytes.size(); block += 64) {
     const char* w = bytes.data() + block;
     const ByteClasses c = classesOf(w);
     const char after = w[64];
-    uint64_t lineStarts, nextLineCarry;
+    const uint64_t lineFeedNext = (c.lineFeed >> 1) | (uint64_t{after == '\n'} << 63);
     uint64_t unsure = c.zero;  // bytes the masks cannot read for the field reader
     if (unixLineEnds) {
       unsure |= c.carriageReturn;
-      lineStarts = c.lineFeed << 1;
-      nextLineCarry = c.lineFeed >> 63;
     } else {
       // Every line feed must belong to a carriage return just before it.
       unsure |= c.lineFeed & ~((c.carriageReturn << 1) | uint64_t{afterCarriageReturn});
       // A carriage return before code 0 may yet own a line feed after it.
       unsure |= c.carriageReturn & ((c.zero >> 1) | (uint64_t{after == '\0'} << 63));
-      const uint64_t lineFeedNext = (c.lineFeed >> 1) | (uint64_t{after == '\n'} << 63);
-      const uint64_t alone = c.carriageReturn & ~lineFeedNext;
-      const uint64_t paired = c.carriageReturn & lineFeedNext;
-      lineStarts = (alone << 1) | (paired << 2);
-      nextLineCarry = (alone >> 63) | (paired >> 62);
     }
-    lineStarts |= lineCarry;
-    const uint64_t starts = startCarry | (c.comma << 1) | lineStarts;
+    LineStarts anyLines = lineStartsOf(c.carriageReturn, c.lineFeed, lineFeedNext, unixLineEnds);
+    anyLines.starts |= anyLineCarry;
+    // Commas and line ends inside quoted fields end nothing. A comma or line
+    // end inside one may make a quote seem to open a field, but the quote then
+    // closes the field it stands in, and is unsure.
+    bool carry = blankCarry;
+    const uint64_t roughStarts = startCarry | (c.comma << 1) | anyLines.starts;
+    const uint64_t openers = addWithCarry(c.blank, roughStarts, carry) & ~c.blank & c.quote;
+    const QuotedSpans spans = quotedSpans(c.quote, openers, inQuotes);
+    unsure |= spans.unsure;
+    // After a closing quote blanks go; a comma or a line end is consumed,
+    // anything else begins the next field. A quote there would open one at
+    // once, and code 0 is not delivered: those are left to the field reader.
+    const uint64_t afterClosing =
+        addWithCarry(c.blank, (spans.closing << 1) | closingCarry, afterClosingCarry) & ~c.blank;
+    unsure |= afterClosing & (c.quote | c.zero);
+    const uint64_t outside = ~spans.inside;
+    LineStarts lines =
+        lineStartsOf(c.carriageReturn & outside, c.lineFeed & outside, lineFeedNext, unixLineEnds);
+    lines.starts |= lineCarry;
+    const uint64_t starts =
+        startCarry | ((c.comma & outside) << 1) | lines.starts |
+        (afterClosing & ~(c.comma | c.carriageReturn | c.lineFeed | c.quote | c.zero));
     // Carries through runs of blanks and tabs find each field's first byte
     // that is neither, in this block or a later one. A double quote there
-    // opens a quoted field (after blanks) or the text of a plain one.
-    const uint64_t textStarts = addWithCarry(c.blankOrTab, starts, textCarry) & ~c.blankOrTab;
-    uint64_t careful = unsure | (textStarts & c.quote);
-    // Most blocks begin a text or two, whose first two bytes begin no word:
-    // that is settled without a branch on each.
+    // opens a quoted field (after blanks) or the text of a plain one: the text
+    // begins after it.
+    const uint64_t blankOrTab = c.blank | c.tab;
+    const uint64_t textStarts = addWithCarry(blankOrTab, starts, textCarry) & ~blankOrTab;
+    addWithCarry(c.blank, starts, blankCarry);
+    uint64_t careful = unsure;
     // The texts are sifted by their first bytes at once where vectors can, and
-    // the few left by their first two bytes, then by their first eight.
-    uint64_t texts = textStarts & ~careful;
-    if (texts != 0) texts &= inSet(w, lookFor.firstBytes());
-    for (; texts != 0; texts &= texts - 1) {
-      const int i = std::countr_zero(texts);
-      if (lookFor.mayBeginAt(w + i)) {
-        careful |= uint64_t{1} << i;
-        break;
-      }
+    // the few left by their first eight.
+    const uint64_t firsts = sift(w, lookFor);
+    const uint64_t quoted = textStarts & c.quote;
+    uint64_t texts =
+        (textStarts & ~c.quote & firsts) | (quoted & ((firsts >> 1) | (uint64_t{1} << 63)));
+    if (noting) texts |= addWithCarry(c.blank, anyLines.starts, lineBlankCarry) & ~c.blank & firsts;
+    texts &= lowestBit(careful) - 1;
+    // Most blocks hold a text or two to look at: those are looked at without
+    // a branch on each, any more one by one.
+    const auto mayBegin = [&](uint64_t bits) {
+      const int i = std::countr_zero(bits | (uint64_t{1} << 63));  // bytes that are there
+      const bool may = (lookFor.*mayBeginAt)(w + i + ((quoted >> i) & 1));
+      return (uint64_t{0} - uint64_t{may}) & lowestBit(bits);
+    };
+    uint64_t found = 0;
+    if constexpr (coarseSift) {
+      found = mayBegin(texts) | mayBegin(texts & (texts - 1));
+      texts &= texts - 1;
+      texts &= texts - 1;
     }
-    // A double quote where a text begins is settled here when its field is
-    // simple: a plain field's text after it begins no word, or a quoted field
-    // closes in the block, holds no line end and no code 0, and begins no
-    // word; the scan then goes on after the quoted field.
-    size_t resumeAt = SIZE_MAX;
-    bool resumeAtLine = false;
-    while (careful != 0) {
-      const int q = std::countr_zero(careful);
-      if (((c.quote & ~unsure) >> q & 1) == 0) break;
-      const uint64_t before = starts & ((uint64_t{2} << q) - 1);
-      const size_t fieldStart =
-          before != 0 ? block + static_cast<size_t>(highestBit(before)) : lastStart;
-      const size_t quote = block + static_cast<size_t>(q);
-      if (std::string_view(bytes.data() + fieldStart, quote - fieldStart).find('\t') !=
-          std::string_view::npos) {
-        if (lookFor.mayBeginAt(w + q + 1)) break;
-        careful &= careful - 1;  // a plain field, quoted text and all
-        continue;
-      }
-      const uint64_t closing = c.quote & ~((uint64_t{2} << q) - 1);
-      if (closing == 0 || lookFor.mayBeginAt(w + q + 1)) break;
-      const int close = std::countr_zero(closing);
-      const uint64_t inside = ((uint64_t{1} << close) - 1) & ~((uint64_t{2} << q) - 1);
-      if (((c.carriageReturn | c.lineFeed | c.zero) & inside) != 0) break;
-      // After the closing quote blanks go; a comma or a line end is consumed,
-      // anything else begins the next field.
-      size_t next = block + static_cast<size_t>(close) + 1;
-      while (next < bytes.size() && (bytes[next] == ' ' || bytes[next] == '\0')) ++next;
-      if (next + 2 >= bytes.size()) break;
-      if (bytes[next] == ',') {
-        ++next;
-      } else if (bytes[next] == '\r') {
-        if (bytes[next + 1] == '\0') break;
-        next += bytes[next + 1] == '\n' ? 2 : 1;
-        resumeAtLine = true;
-      } else if (bytes[next] == '\n' && unixLineEnds) {
-        ++next;
-        resumeAtLine = true;
-      }
-      // The lines begun before the quoted field are passed over.
-      const uint64_t linesBefore =
-          lineStarts & (before != 0 ? (uint64_t{2} << highestBit(before)) - 1 : 0);
-      if (linesBefore != 0) {
-        if (firstLine == SIZE_MAX)
-          firstLine = block + static_cast<size_t>(std::countr_zero(linesBefore));
-        lastLine = block + static_cast<size_t>(highestBit(linesBefore));
-      }
-      resumeAt = next;
-      break;
-    }
-    if (resumeAt != SIZE_MAX) {
-      lastStart = resumeAt;
-      lastStartIsLine = resumeAtLine;
-      startCarry = 1;
-      lineCarry = resumeAtLine ? 1 : 0;
-      afterCarriageReturn = false;
-      textCarry = false;
-      block = resumeAt - 64;  // the loop goes on at resumeAt
-      continue;
-    }
+    for (; texts != 0 && found == 0; texts &= texts - 1) found = mayBegin(texts);
+    careful |= found;
     if (careful != 0) {
       // The field with the first byte to take care over begins here, and the
       // lines before it are passed over.
@@ -376,41 +419,48 @@ size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLi
       if (before != 0) {
         const int i = highestBit(before);
         stop = block + static_cast<size_t>(i);
-        lineStart = (lineStarts >> i) & 1;
-        const uint64_t linesBefore = lineStarts & ((uint64_t{1} << i) - 1);
+        lineStart = (lines.starts >> i) & 1;
+        const uint64_t linesBefore = anyLines.starts & ((uint64_t{1} << i) - 1);
         if (linesBefore != 0) {
           if (firstLine == SIZE_MAX)
             firstLine = block + static_cast<size_t>(std::countr_zero(linesBefore));
-          lastLine = block + static_cast<size_t>(highestBit(linesBefore));
+          linesBlock = block;
+          lastLines = linesBefore;
         }
       } else {
-        stop = lastStart;
-        lineStart = lastStartIsLine;
+        stop = lastStart();
+        lineStart = lastStartIsLine();
       }
       break;
     }
-    if (starts != 0) {
-      lastStart = block + static_cast<size_t>(highestBit(starts));
-      lastStartIsLine = (lineStarts >> highestBit(starts)) & 1;
-    }
-    if (lineStarts != 0) {
-      if (firstLine == SIZE_MAX)
-        firstLine = block + static_cast<size_t>(std::countr_zero(lineStarts));
-      lastLine = block + static_cast<size_t>(highestBit(lineStarts));
-    }
-    startCarry = (c.comma >> 63) | nextLineCarry;
-    lineCarry = nextLineCarry;
+    // Kept without a branch: blocks with and without starts alternate freely.
+    const bool anyStarts = starts != 0;
+    startsBlock = anyStarts ? block : startsBlock;
+    lastStarts = anyStarts ? starts : lastStarts;
+    lastLineStarts = anyStarts ? lines.starts : lastLineStarts;
+    const bool anyLinesHere = anyLines.starts != 0;
+    if (firstLine == SIZE_MAX && anyLinesHere)
+      firstLine = block + static_cast<size_t>(std::countr_zero(anyLines.starts));
+    linesBlock = anyLinesHere ? block : linesBlock;
+    lastLines = anyLinesHere ? anyLines.starts : lastLines;
+    startCarry = ((c.comma & outside) >> 63) | lines.carry;
+    lineCarry = lines.carry;
+    anyLineCarry = anyLines.carry;
+    closingCarry = spans.closing >> 63;
     afterCarriageReturn = (c.carriageReturn >> 63) != 0;
-    if (startCarry != 0) {
-      // A field begins in the next block, at its first or second byte.
-      lastStart = block + 64 + static_cast<size_t>(highestBit(startCarry));
-      lastStartIsLine = lineCarry != 0;
-    }
   }
   if (stop == SIZE_MAX) {
-    stop = lastStart;
-    lineStart = lastStartIsLine;
+    // A field may begin in the block not looked at, at its first or second byte.
+    if (startCarry != 0) {
+      startsBlock = block;
+      lastStarts = startCarry;
+      lastLineStarts = lineCarry;
+    }
+    stop = lastStart();
+    lineStart = lastStartIsLine();
   }
+  const size_t lastLine =
+      lastLines != 0 ? linesBlock + static_cast<size_t>(highestBit(lastLines)) : SIZE_MAX;
   // Every line that begins before the stop was looked at by its first field.
   if (noting && firstLine < stop) {
     notes.lineStart(base + firstLine, false);
@@ -425,8 +475,16 @@ __attribute__((target("avx2"), flatten)) size_t plainBlocksAvx2(std::string_view
                                                                 uint64_t base, bool unixLineEnds,
                                                                 const Words& lookFor,
                                                                 LineNotes& notes, bool& lineStart) {
-  return plainBlocks<byteClassesAvx2, bitsInSetAvx2>(bytes, at, base, unixLineEnds, lookFor, notes,
-                                                     lineStart);
+  return plainBlocks<byteClassesAvx2, firstBytesAvx2, &Words::mayBeginAtAvx2, true>(
+      bytes, at, base, unixLineEnds, lookFor, notes, lineStart);
+}
+// And for AVX-512.
+GAMREC_AVX512 __attribute__((flatten)) size_t plainBlocksAvx512(std::string_view bytes, size_t at,
+                                                                uint64_t base, bool unixLineEnds,
+                                                                const Words& lookFor,
+                                                                LineNotes& notes, bool& lineStart) {
+  return plainBlocks<byteClassesAvx512, firstFourAvx512, &Words::mayBeginAtAvx2, false>(
+      bytes, at, base, unixLineEnds, lookFor, notes, lineStart);
 }
 #endif
 
@@ -500,13 +558,14 @@ FieldScan unwantedFields(std::string_view bytes, uint64_t base, bool unixLineEnd
   for (;;) {
     // Most fields are passed over 64 bytes at a time; the rest one by one.
 #if GAMREC_HAVE_SSE2
-    start = hasAvx2() ? plainBlocksAvx2(bytes, start, base, unixLineEnds, lookFor, notes, lineStart)
-                      : plainBlocks<byteClasses, anyBits>(bytes, start, base, unixLineEnds, lookFor,
-                                                          notes, lineStart);
-#else
-    start = plainBlocks<byteClasses, anyBits>(bytes, start, base, unixLineEnds, lookFor, notes,
-                                              lineStart);
+    if (hasAvx512())
+      start = plainBlocksAvx512(bytes, start, base, unixLineEnds, lookFor, notes, lineStart);
+    else if (hasAvx2())
+      start = plainBlocksAvx2(bytes, start, base, unixLineEnds, lookFor, notes, lineStart);
+    else
 #endif
+      start = plainBlocks<byteClasses, anyBits, &Words::mayBeginAt, true>(
+          bytes, start, base, unixLineEnds, lookFor, notes, lineStart);
     const FieldStep step = oneField(bytes, start, base, unixLineEnds, words, notes, lineStart);
     if (step.stop) return {start, step.outOfBytes};
     start = step.next;

@@ -64,8 +64,87 @@ void Words::add(std::string_view word, bool anyCase) {
     for (uint8_t i : byFirst_[b]) prefixesByFirst_.push_back(prefixes_[i]);
   }
   prefixStart_[256] = static_cast<uint16_t>(prefixesByFirst_.size());
+  groupPrefixes();
+  tableBytes();
   static uint64_t lastId = 0;
   id_ = ++lastId;
+}
+
+void Words::groupPrefixes() {
+  // A slot that matches nothing: its first byte is never the group's.
+  const auto empty = [](PrefixGroup& group, size_t k, unsigned char first) {
+    group.value[k][0] = static_cast<unsigned char>(first ^ 1);
+    group.mask[k][0] = 0xff;
+  };
+  groups_.assign(1, PrefixGroup{});
+  for (size_t k = 0; k < kGroupSize; ++k) empty(groups_[0], k, 0);
+  groupOf_.fill(0);
+  for (unsigned b = 0; b < 256; ++b) {
+    if (byFirst_[b].empty()) continue;
+    PrefixGroup group;
+    size_t used = 0;
+    for (uint8_t i : byFirst_[b]) {
+      const Word& word = words_[i];
+      unsigned char value[16] = {}, mask[16] = {}, fold[16] = {};
+      for (size_t j = 0; j < std::min<size_t>(word.text.size(), 16); ++j) {
+        const char upper = folded(word.text[j]);
+        fold[j] = word.anyCase && upper >= 'A' && upper <= 'Z' ? 0x20 : 0;
+        value[j] = static_cast<unsigned char>(word.text[j]) | fold[j];
+        mask[j] = 0xff;
+      }
+      bool again = false;  // the same prefix as a word before
+      for (size_t k = 0; k < used; ++k)
+        again = again || (std::memcmp(group.value[k], value, 16) == 0 &&
+                          std::memcmp(group.mask[k], mask, 16) == 0 &&
+                          std::memcmp(group.fold[k], fold, 16) == 0);
+      if (again) continue;
+      if (used == kGroupSize) {
+        group.crowded = true;
+        break;
+      }
+      std::memcpy(group.value[used], value, 16);
+      std::memcpy(group.mask[used], mask, 16);
+      std::memcpy(group.fold[used], fold, 16);
+      ++used;
+    }
+    for (; used < kGroupSize; ++used) empty(group, used, static_cast<unsigned char>(b));
+    groupOf_[b] = static_cast<uint16_t>(groups_.size());
+    groups_.push_back(group);
+  }
+}
+
+void Words::tableBytes() {
+  looked_ = Looked{};
+  unsigned next = 0;
+  for (unsigned b = 0; b < 256; ++b) {
+    if (byFirst_[b].empty()) continue;
+    const auto group = static_cast<uint8_t>(1u << (next++ % 8));
+    const auto mark = [&](size_t k, unsigned char c) {
+      if (c < 0x80)
+        looked_.table[k][c] |= group;
+      else
+        looked_.high[k] |= group;
+    };
+    for (uint8_t i : byFirst_[b]) {
+      const Word& word = words_[i];
+      mark(0, static_cast<unsigned char>(b));
+      for (size_t k = 1; k < kLooked; ++k) {
+        if (k >= word.text.size()) {
+          // Past a short word any byte will do.
+          for (unsigned c = 0; c < 128; ++c) looked_.table[k][c] |= group;
+          looked_.high[k] |= group;
+          continue;
+        }
+        const char c = word.text[k];
+        mark(k, static_cast<unsigned char>(c));
+        const char upper = folded(c);
+        if (word.anyCase && upper >= 'A' && upper <= 'Z') {
+          mark(k, static_cast<unsigned char>(upper));
+          mark(k, static_cast<unsigned char>(upper - 'A' + 'a'));
+        }
+      }
+    }
+  }
 }
 
 size_t Words::Word::firstDifference(std::string_view t) const {

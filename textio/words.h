@@ -63,28 +63,63 @@ class Words {
   std::vector<std::string_view> list() const;
   bool operator==(const Words& other) const;
 
-  // The same for the text at `text`, of which at least 8 bytes can be read, as
-  // far as its first 8 bytes tell: a quick look for the scans, which take care
-  // that no byte of code 0 stands among them and check a `true` further.
+  // The same for the text at `text`, of which at least 16 bytes can be read,
+  // as far as its first 16 bytes tell: a quick look for the scans, which take
+  // care that no byte of code 0 stands among them and check a `true` further.
+  // The words that begin with the text's first byte are compared at once.
   bool mayBeginAt(const char* text) const {
-    if (pairMayBegin(text) == 0) return false;
-    const auto b0 = static_cast<unsigned char>(text[0]);
-    uint64_t t;
-    std::memcpy(&t, text, 8);
-    for (size_t k = prefixStart_[b0]; k < prefixStart_[b0 + 1]; ++k) {
-      const Prefix& p = prefixesByFirst_[k];
-      if ((((t | p.fold) ^ p.value) & p.mask) == 0) return true;
+    const PrefixGroup& group = groups_[groupOf_[static_cast<unsigned char>(text[0])]];
+    if (group.crowded) return mayBeginByEach(text);
+    bool may = false;
+    for (size_t k = 0; k < kGroupSize; ++k) {
+      uint64_t front, back;
+      std::memcpy(&front, text, 8);
+      std::memcpy(&back, text + 8, 8);
+      may |= ((((front | group.fold[k][0]) ^ group.value[k][0]) & group.mask[k][0]) |
+              (((back | group.fold[k][1]) ^ group.value[k][1]) & group.mask[k][1])) == 0;
     }
-    return false;
+    return may;
   }
+#if GAMREC_HAVE_SSE2
+  // The same with AVX2; only code built for AVX2 may call it.
+  __attribute__((target("avx2"))) bool mayBeginAtAvx2(const char* text) const {
+    const PrefixGroup& group = groups_[groupOf_[static_cast<unsigned char>(text[0])]];
+    if (group.crowded) return mayBeginByEach(text);
+    const __m256i t =
+        _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text)));
+    const auto halves = [&](size_t k) __attribute__((target("avx2"))) {
+      const auto at = [&](const uint64_t(*rows)[2]) __attribute__((target("avx2"))) {
+        return _mm256_load_si256(reinterpret_cast<const __m256i*>(rows + k));
+      };
+      const __m256i differ = _mm256_and_si256(
+          _mm256_xor_si256(_mm256_or_si256(t, at(group.fold)), at(group.value)), at(group.mask));
+      const auto same = static_cast<uint32_t>(
+          _mm256_movemask_epi8(_mm256_cmpeq_epi8(differ, _mm256_setzero_si256())));
+      return (same & 0xffff) == 0xffff || (same >> 16) == 0xffff;
+    };
+    return halves(0) | halves(2);
+  }
+#endif
 
-  // Whether the two bytes at `text` may begin a word, as 1 or 0: the quickest
-  // look, for scans that join many such looks without a branch.
-  uint64_t pairMayBegin(const char* text) const {
-    const unsigned pair =
-        unsigned{static_cast<unsigned char>(text[0])} << 8 | static_cast<unsigned char>(text[1]);
-    return (pairs_[pair >> 6] >> (pair & 63)) & 1;
+#if GAMREC_HAVE_SSE2
+  // One bit for each of the 64 places at `bytes` (of which 67 can be read)
+  // where a word may begin as far as the four bytes there tell, with AVX-512;
+  // only code built for it may call it. Each byte of the four is looked up in a
+  // table of the groups of words that may have it there.
+  GAMREC_AVX512 uint64_t mayBeginBitsAvx512(const char* bytes) const {
+    __m512i groups = _mm512_set1_epi8(-1);
+    for (size_t k = 0; k < kLooked; ++k) {
+      const __m512i v = _mm512_loadu_si512(bytes + k);
+      const __m512i found = _mm512_permutex2var_epi8(_mm512_loadu_si512(looked_.table[k]), v,
+                                                     _mm512_loadu_si512(looked_.table[k] + 64));
+      // The tables hold the bytes below 0x80; the rest have a group set of their own.
+      const __m512i each =
+          _mm512_mask_blend_epi8(_mm512_movepi8_mask(v), found, _mm512_set1_epi8(looked_.high[k]));
+      groups = _mm512_and_si512(groups, each);
+    }
+    return _mm512_test_epi8_mask(groups, groups);
   }
+#endif
 
   // The bytes that begin a word, as a set for the vector scans.
   const NibbleSet& firstBytes() const { return firstBytes_; }
@@ -110,10 +145,47 @@ class Words {
   struct Prefix {
     uint64_t value, mask, fold;
   };
+  // The first 16 bytes of the words that begin with one byte, as above, four
+  // side by side; a slot left over matches nothing.
+  static constexpr size_t kGroupSize = 4;
+  struct alignas(32) PrefixGroup {
+    uint64_t value[kGroupSize][2] = {}, mask[kGroupSize][2] = {}, fold[kGroupSize][2] = {};
+    bool crowded = false;  // more words than slots: compared one by one
+  };
+  // Whether the two bytes at `text` may begin a word, as 1 or 0.
+  uint64_t pairMayBegin(const char* text) const {
+    const unsigned pair =
+        unsigned{static_cast<unsigned char>(text[0])} << 8 | static_cast<unsigned char>(text[1]);
+    return (pairs_[pair >> 6] >> (pair & 63)) & 1;
+  }
+  // Whether `text` may begin a word by its first 8 bytes, a word at a time.
+  bool mayBeginByEach(const char* text) const {
+    if (pairMayBegin(text) == 0) return false;
+    const auto b0 = static_cast<unsigned char>(text[0]);
+    uint64_t t;
+    std::memcpy(&t, text, 8);
+    for (size_t k = prefixStart_[b0]; k < prefixStart_[b0 + 1]; ++k) {
+      const Prefix& p = prefixesByFirst_[k];
+      if ((((t | p.fold) ^ p.value) & p.mask) == 0) return true;
+    }
+    return false;
+  }
+  void groupPrefixes();
+  // For each of a word's first bytes, the groups of words (one bit each, at
+  // most 8, by their first byte) that may have each byte there.
+  static constexpr size_t kLooked = 4;
+  struct Looked {
+    uint8_t table[kLooked][128] = {};
+    uint8_t high[kLooked] = {};  // for bytes of 0x80 and more
+  };
+  void tableBytes();
+  Looked looked_;
   std::vector<Word> words_;
   std::vector<Prefix> prefixes_;
   std::vector<Prefix> prefixesByFirst_;      // the prefixes in the order of their first byte
   std::array<uint16_t, 257> prefixStart_{};  // where those of each first byte begin
+  std::vector<PrefixGroup> groups_{1};       // the first matches nothing
+  std::array<uint16_t, 256> groupOf_{};      // the group of each first byte
   uint64_t id_ = 0;
   NibbleSet firstBytes_;
   std::array<uint64_t, 1024> pairs_{};             // one bit per pair of bytes that begins a word
