@@ -309,11 +309,11 @@ inline QuotedSpans quotedSpans(uint64_t quotes, uint64_t openers, bool& inQuotes
 // it; stops too where fewer than 80 bytes are left.
 //
 // `classesOf` classes the bytes of a block, `sift` gives the places where a
-// word may begin, and `mayBeginAt` looks at one closer. A sift that leaves
-// many places (`coarseSift`) is followed by a look at the first two places
-// without a branch on each.
+// word may begin, and `mayBeginAt` looks at one closer. The first `looks`
+// places the sift leaves are looked at without a branch on each (a coarse sift
+// leaves a few in most blocks), any more one by one.
 template <ByteClasses (*classesOf)(const char*), uint64_t (*sift)(const char*, const Words&),
-          bool (Words::*mayBeginAt)(const char*) const, bool coarseSift>
+          bool (Words::*mayBeginAt)(const char*) const, int looks>
 size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLineEnds,
                    const Words& lookFor, LineNotes& notes, bool& lineStart) {
   // A line that may begin one of the notes' words is taken care over as a
@@ -362,25 +362,33 @@ size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLi
     anyLines.starts |= anyLineCarry;
     // Commas and line ends inside quoted fields end nothing. A comma or line
     // end inside one may make a quote seem to open a field, but the quote then
-    // closes the field it stands in, and is unsure.
-    bool carry = blankCarry;
-    const uint64_t roughStarts = startCarry | (c.comma << 1) | anyLines.starts;
-    const uint64_t openers = addWithCarry(c.blank, roughStarts, carry) & ~c.blank & c.quote;
-    const QuotedSpans spans = quotedSpans(c.quote, openers, inQuotes);
-    unsure |= spans.unsure;
-    // After a closing quote blanks go; a comma or a line end is consumed,
-    // anything else begins the next field. A quote there would open one at
-    // once, and code 0 is not delivered: those are left to the field reader.
-    const uint64_t afterClosing =
-        addWithCarry(c.blank, (spans.closing << 1) | closingCarry, afterClosingCarry) & ~c.blank;
-    unsure |= afterClosing & (c.quote | c.zero);
-    const uint64_t outside = ~spans.inside;
-    LineStarts lines =
-        lineStartsOf(c.carriageReturn & outside, c.lineFeed & outside, lineFeedNext, unixLineEnds);
+    // closes the field it stands in, and is unsure. Most blocks of most text
+    // hold no quote and begin after none.
+    LineStarts lines = anyLines;
+    uint64_t starts = startCarry | (c.comma << 1) | anyLines.starts;
+    uint64_t outside = ~uint64_t{0};
+    const uint64_t closingBefore = closingCarry;
+    closingCarry = 0;
+    if ((c.quote | closingBefore | uint64_t{inQuotes} | uint64_t{afterClosingCarry}) != 0) {
+      bool carry = blankCarry;
+      const uint64_t openers = addWithCarry(c.blank, starts, carry) & ~c.blank & c.quote;
+      const QuotedSpans spans = quotedSpans(c.quote, openers, inQuotes);
+      unsure |= spans.unsure;
+      // After a closing quote blanks go; a comma or a line end is consumed,
+      // anything else begins the next field. A quote there would open one at
+      // once, and code 0 is not delivered: those are left to the field reader.
+      const uint64_t afterClosing =
+          addWithCarry(c.blank, (spans.closing << 1) | closingBefore, afterClosingCarry) & ~c.blank;
+      unsure |= afterClosing & (c.quote | c.zero);
+      outside = ~spans.inside;
+      lines = lineStartsOf(c.carriageReturn & outside, c.lineFeed & outside, lineFeedNext,
+                           unixLineEnds);
+      starts = startCarry | ((c.comma & outside) << 1) | lines.starts |
+               (afterClosing & ~(c.comma | c.carriageReturn | c.lineFeed | c.quote | c.zero));
+      closingCarry = spans.closing >> 63;
+    }
     lines.starts |= lineCarry;
-    const uint64_t starts =
-        startCarry | ((c.comma & outside) << 1) | lines.starts |
-        (afterClosing & ~(c.comma | c.carriageReturn | c.lineFeed | c.quote | c.zero));
+    starts |= lines.starts;
     // Carries through runs of blanks and tabs find each field's first byte
     // that is neither, in this block or a later one. A double quote there
     // opens a quoted field (after blanks) or the text of a plain one: the text
@@ -397,19 +405,13 @@ size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLi
         (textStarts & ~c.quote & firsts) | (quoted & ((firsts >> 1) | (uint64_t{1} << 63)));
     if (noting) texts |= addWithCarry(c.blank, anyLines.starts, lineBlankCarry) & ~c.blank & firsts;
     texts &= lowestBit(careful) - 1;
-    // Most blocks hold a text or two to look at: those are looked at without
-    // a branch on each, any more one by one.
     const auto mayBegin = [&](uint64_t bits) {
       const int i = std::countr_zero(bits | (uint64_t{1} << 63));  // bytes that are there
       const bool may = (lookFor.*mayBeginAt)(w + i + ((quoted >> i) & 1));
       return (uint64_t{0} - uint64_t{may}) & lowestBit(bits);
     };
     uint64_t found = 0;
-    if constexpr (coarseSift) {
-      found = mayBegin(texts) | mayBegin(texts & (texts - 1));
-      texts &= texts - 1;
-      texts &= texts - 1;
-    }
+    for (int k = 0; k < looks; ++k, texts &= texts - 1) found |= mayBegin(texts);
     for (; texts != 0 && found == 0; texts &= texts - 1) found = mayBegin(texts);
     careful |= found;
     if (careful != 0) {
@@ -446,7 +448,6 @@ size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLi
     startCarry = ((c.comma & outside) >> 63) | lines.carry;
     lineCarry = lines.carry;
     anyLineCarry = anyLines.carry;
-    closingCarry = spans.closing >> 63;
     afterCarriageReturn = (c.carriageReturn >> 63) != 0;
   }
   if (stop == SIZE_MAX) {
@@ -475,7 +476,7 @@ __attribute__((target("avx2"), flatten)) size_t plainBlocksAvx2(std::string_view
                                                                 uint64_t base, bool unixLineEnds,
                                                                 const Words& lookFor,
                                                                 LineNotes& notes, bool& lineStart) {
-  return plainBlocks<byteClassesAvx2, firstBytesAvx2, &Words::mayBeginAtAvx2, true>(
+  return plainBlocks<byteClassesAvx2, firstBytesAvx2, &Words::mayBeginAtAvx2, 2>(
       bytes, at, base, unixLineEnds, lookFor, notes, lineStart);
 }
 // And for AVX-512.
@@ -483,7 +484,7 @@ GAMREC_AVX512 __attribute__((flatten)) size_t plainBlocksAvx512(std::string_view
                                                                 uint64_t base, bool unixLineEnds,
                                                                 const Words& lookFor,
                                                                 LineNotes& notes, bool& lineStart) {
-  return plainBlocks<byteClassesAvx512, firstFourAvx512, &Words::mayBeginAtAvx2, false>(
+  return plainBlocks<byteClassesAvx512, firstFourAvx512, &Words::mayBeginAtAvx2, 0>(
       bytes, at, base, unixLineEnds, lookFor, notes, lineStart);
 }
 #endif
@@ -564,7 +565,7 @@ FieldScan unwantedFields(std::string_view bytes, uint64_t base, bool unixLineEnd
       start = plainBlocksAvx2(bytes, start, base, unixLineEnds, lookFor, notes, lineStart);
     else
 #endif
-      start = plainBlocks<byteClasses, anyBits, &Words::mayBeginAt, true>(
+      start = plainBlocks<byteClasses, anyBits, &Words::mayBeginAt, 2>(
           bytes, start, base, unixLineEnds, lookFor, notes, lineStart);
     const FieldStep step = oneField(bytes, start, base, unixLineEnds, words, notes, lineStart);
     if (step.stop) return {start, step.outOfBytes};

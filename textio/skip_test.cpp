@@ -127,6 +127,14 @@ const std::vector<std::string> kContents = {
     archive(3) + "a,\"b\"" + std::string(20, '\0') + "\r\nWin: x\r\n" + archive(2),
     "a,\"b\"" + std::string(20, '\0') + "\nWin: x," + std::string(80, 'y') + "\nWin: z\n",
     "x,\"Youngstown\"" + std::string(80, '\0') + "\nzz,judge\nWin: a\n",
+    // A quote that seems to open a field, after a comma inside a quoted one,
+    // closes it; one right after a closing quote opens the next.
+    archive(3) + "\"he said, \"Win: not quoted, \"x\" \"Draw: q\"\r\n" + archive(2),
+    // Quoted fields over many blocks, with commas and line ends inside, and
+    // blanks after the closing quote over a block's end.
+    archive(3) + "\"" + archive(6) + "Win: in\", Win: out\r\n" + archive(2),
+    archive(3) + "\"q\"" + std::string(90, ' ') + ",Win: x\r\n\"r\"" + std::string(70, ' ') +
+        "Win: y\r\n" + archive(2),
 };
 
 // Contents made of pieces of all those kinds, laid next to each other at many
@@ -219,6 +227,13 @@ TEST(FieldSkipper, PassesOverOnlyFieldsNotWanted) {
                                  "\tDraw: e\r\n";
   EXPECT_EQ(fieldsSkipping(nearMisses, InputFile::kBufferSize, nullptr),
             (Texts{"x", "Press from a", "Draw: e"}));
+  // Quoted remarks, over line ends too, are passed over in bulk.
+  std::string quoted;
+  for (int i = 0; i < 400; ++i)
+    quoted += "\"we hold, firm\", said b, \"Drawing\r\nnear\" and \"no\"\r\n  \"x\" y\r\n";
+  EXPECT_EQ(
+      fieldsSkipping("x\r\n" + quoted + "\"Win: q\"\r\n" + quoted, InputFile::kBufferSize, nullptr),
+      (Texts{"x", "Win: q"}));
   // Many short fields that share a word's first byte, or its first two, are
   // passed over in bulk; the wanted ones among them, in any case where the word
   // allows it, are not.
