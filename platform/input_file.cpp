@@ -1,6 +1,7 @@
 #include "platform/input_file.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace gamrec {
@@ -21,26 +22,66 @@ InputFile::InputFile(std::unique_ptr<std::istream> source, std::string name, siz
   source_->seekg(0);
 }
 
+namespace {
+// Reads `source` from `from` into `space`, a piece at a time, until a carriage
+// return, a control-Z or the end of the file. Gives whether a carriage return
+// came first, and where the look ended (after the last byte looked at).
+struct LineEndLook {
+  bool carriageReturn = false;
+  uint64_t end = 0;
+  bool reachedEnd = false;
+};
+LineEndLook lookForCarriageReturn(std::istream& source, uint64_t from, std::vector<char>& space,
+                                  size_t pieces) {
+  LineEndLook look{false, from, false};
+  source.clear();
+  source.seekg(static_cast<std::streamoff>(from));
+  for (size_t piece = 0; piece < pieces; ++piece) {
+    source.read(space.data(), static_cast<std::streamsize>(space.size()));
+    const size_t n = static_cast<size_t>(source.gcount());
+    if (n == 0) {
+      look.reachedEnd = true;
+      break;
+    }
+    const char* stop = static_cast<const char*>(std::memchr(space.data(), 26, n));
+    const size_t usable = stop ? static_cast<size_t>(stop - space.data()) : n;
+    look.end += usable;
+    if (std::memchr(space.data(), '\r', usable) != nullptr) {
+      look.carriageReturn = true;
+      break;
+    }
+    if (stop) {
+      look.reachedEnd = true;
+      break;
+    }
+  }
+  source.clear();
+  return look;
+}
+}  // namespace
+
 void InputFile::findLineEnds() {
   // A file is read with Unix line ends when no carriage return stands before
   // its end (its first control-Z, or its last byte). The buffer holds nothing
-  // yet, so it serves for the look.
-  source_->clear();
-  source_->seekg(0);
-  bool carriageReturn = false;
-  while (!carriageReturn) {
-    source_->read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    size_t n = static_cast<size_t>(source_->gcount());
-    if (n == 0) break;
-    const char* end = static_cast<const char*>(std::memchr(buffer_.data(), 26, n));
-    size_t usable = end ? static_cast<size_t>(end - buffer_.data()) : n;
-    carriageReturn = std::memchr(buffer_.data(), '\r', usable) != nullptr;
-    if (end) break;
-  }
-  unixLineEnds_ = !carriageReturn;
+  // yet, so it serves for the look. A guess looks at the first buffer-full.
+  const LineEndLook look = lookForCarriageReturn(*source_, 0, buffer_, guessing_ ? 1 : SIZE_MAX);
+  unixLineEnds_ = !look.carriageReturn;
   lineEndsKnown_ = true;
-  source_->clear();
+  guessed_ = guessing_ && !look.carriageReturn && !look.reachedEnd && look.end < size_;
+  lookedUpTo_ = look.end;
   source_->seekg(static_cast<std::streamoff>(readEnd_));
+}
+
+bool InputFile::lineEndsHeld() {
+  if (!guessed_ || guessWrong_ || lookedToEnd_) return !guessWrong_;
+  // The reading stopped short of the end, or jumped: the rest is looked
+  // through in a space of its own, the buffer left as it is.
+  std::vector<char> space(std::min<size_t>(buffer_.size(), size_t{1} << 16));
+  const LineEndLook look = lookForCarriageReturn(*source_, lookedUpTo_, space, SIZE_MAX);
+  source_->seekg(static_cast<std::streamoff>(readEnd_));
+  guessWrong_ = look.carriageReturn;
+  lookedToEnd_ = true;
+  return !guessWrong_;
 }
 
 void InputFile::seek(uint64_t offset) {
@@ -78,6 +119,16 @@ void InputFile::readInto(size_t at, size_t count) {
     ended_ = true;
   }
   if (n == 0) ended_ = true;
+  // Under a guess at the line ends, the bytes not yet looked through are
+  // looked at for a carriage return as they come.
+  const uint64_t from = readEnd_ - n;
+  if (guessed_ && !lookedToEnd_ && from <= lookedUpTo_ && lookedUpTo_ <= from + (len_ - at)) {
+    const size_t seen = static_cast<size_t>(lookedUpTo_ - from);
+    if (std::memchr(buffer_.data() + at + seen, '\r', len_ - at - seen) != nullptr)
+      guessWrong_ = lookedToEnd_ = true;
+    lookedUpTo_ = from + (len_ - at);
+    if (ended_ || lookedUpTo_ >= size_) lookedToEnd_ = true;
+  }
 }
 
 bool InputFile::refill() {

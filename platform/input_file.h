@@ -122,6 +122,18 @@ class InputFile {
     unixLineEnds_ = unix;
   }
 
+  // Lets the line ends be settled by the first bytes read: a carriage return
+  // among them settles them at once; without one the file is read with Unix
+  // line ends, and every later read looks for a carriage return, which would
+  // show them wrong. For a reading that reads the whole file anyway, sparing it
+  // the look through the file before its first byte. Only before the first read.
+  void guessLineEnds() {
+    if (!lineEndsKnown_) guessing_ = true;
+  }
+  // Whether the line ends read by hold for the whole file. What the reading
+  // has not read of it is looked through first.
+  bool lineEndsHeld();
+
   bool refill();
   // Reads up to `count` bytes into the buffer at `at`, which ends after them.
   void readInto(size_t at, size_t count);
@@ -139,6 +151,14 @@ class InputFile {
   size_t len_ = 0;
   bool ended_ = false;
   bool lineEndsKnown_ = false;
+  // A guess at the line ends (see guessLineEnds): whether one was asked for
+  // and is in force, how far from the start the file has been looked through
+  // for a carriage return, and whether one was found or the end was reached.
+  bool guessing_ = false;
+  bool guessed_ = false;
+  uint64_t lookedUpTo_ = 0;
+  bool guessWrong_ = false;
+  bool lookedToEnd_ = false;
   bool unixLineEnds_ = false;
   bool pendingLineFeed_ = false;
   long long pendingBlanks_ = 0;  // blanks looked at by atEnd and not yet delivered

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "record/irregular.h"
+#include "record/run_end.h"
 #include "summary/dates.h"
 #include "summary/header.h"
 #include "summary/judge.h"
@@ -179,7 +180,12 @@ void testField(PassContext& pass) {
   }
 }
 
-void runFirstPass(GameRecord& record, Screen& screen, SummaryFile& summary) {
+namespace {
+
+// Thrown to begin the pass again, the line ends it read by being wrong.
+struct ReadAgain {};
+
+void readEveryField(GameRecord& record, Screen& screen, SummaryFile& summary) {
   PassContext pass{record, screen, summary};
   std::string storage;
   do {
@@ -193,6 +199,29 @@ void runFirstPass(GameRecord& record, Screen& screen, SummaryFile& summary) {
     // with none of the words are passed over together.
     if (everyFieldTestsDue(record) == 0) summary.passFieldsNotBeginning(fieldWords());
   } while (!summary.atEnd());
+}
+
+}  // namespace
+
+void beforeShowing(PassContext& pass) {
+  if (!pass.summary.lineEndsHeld()) throw ReadAgain{};
+}
+
+void runFirstPass(GameRecord& record, Screen& screen, SummaryFile& summary) {
+  const GameRecord start = record;
+  for (;;) {
+    try {
+      readEveryField(record, screen, summary);
+      if (summary.lineEndsHeld()) return;
+    } catch (const ReadAgain&) {
+    } catch (const RunEnd&) {
+      if (summary.lineEndsHeld()) throw;
+    }
+    // The file holds a carriage return after all: it is read again, from its
+    // start, with the line ends it holds.
+    summary.readFromStartAgain();
+    record = start;
+  }
 }
 
 void finishHeaderFacts(GameRecord& r) {

@@ -26,6 +26,12 @@ void testField(PassContext& pass);
 // field is always read.
 void runFirstPass(GameRecord& record, Screen& screen, SummaryFile& summary);
 
+// Called by a test before it shows anything. The pass may be reading the file
+// by the line ends its first bytes show, and if those do not hold it reads the
+// file again from its start; nothing shown can be taken back, so this first
+// makes sure they hold.
+void beforeShowing(PassContext& pass);
+
 // Completes the header facts once the pass is over: the BNC number's final
 // stop, the press flags, the game kind and the level code.
 void finishHeaderFacts(GameRecord& record);

@@ -4,6 +4,7 @@
 
 #include "record/run_end.h"
 #include "summary/pass_test_support.h"
+#include "textio/input_file_scan.h"
 
 namespace gamrec {
 namespace {
@@ -116,6 +117,58 @@ TEST(FirstPass, WholeSummary) {
   EXPECT_EQ(r.drawList.at(1), "Austria");
   EXPECT_EQ(r.drawList.at(2), "England");
   EXPECT_EQ(r.drawList.at(3), "France");
+}
+
+// The pass over a summary opened by name, as a run opens it, through a buffer of
+// `bufferSize`: its first bytes tell the line ends it reads by.
+PassOutcome passOverNamed(const std::string& summary, size_t bufferSize) {
+  MemoryFiles files;
+  files.bufferSize = bufferSize;
+  files.files["game.sum"] = summary;
+  PassOutcome out;
+  setStartValues(out.record);
+  CapturedScreen screen;
+  SummaryFile file(files.open("game.sum"), files, "game.sum", Words{"Historical"});
+  runFirstPass(out.record, screen.screen(), file);
+  out.screen = screen.text();
+  return out;
+}
+
+// The line ends that the first bytes of a summary show may not hold for the
+// rest: a carriage return further on makes every line feed before it a lone
+// one, which ends no line. The pass then reads the file again with the line
+// ends it holds, and shows what it shows only once: it ends as it does when it
+// looks through the whole file first.
+TEST(FirstPass, LineEndsOfTheFirstBytesAreMadeSureOf) {
+  const std::string press = "Rohan: we hold\nGondor: we march\n";
+  const std::vector<std::string> summaries = {
+      "Summary of game 'x' (EP#77).\nJudge: USTR\n" + press + "Ended: 1996-03-05\n",
+      "Summary of game 'x' (EP#77).\nJudge: USTR\n" + press + "Ended: 1996-03-05\r\n",
+      "Judge: USTR\n" + press + "Judge: USEF\r\nSummary of game 'y' (EP#78).\r\n",
+      "Judge: USTR\n" + press + press + "\x1a\r\nJudge: USEF\r\n",
+      "Judge: USTR\r\n" + press + "Judge: USEF\n",
+      "Judge: USTR\n" + press + "\r",
+  };
+  for (const std::string& summary : summaries) {
+    for (size_t bufferSize : {size_t{8}, size_t{40}, InputFile::kBufferSize}) {
+      const PassOutcome fast = passOverNamed(summary, bufferSize);
+      PassOutcome definition;
+      {
+        const DefinitionMode mode;
+        definition = passOverNamed(summary, bufferSize);
+      }
+      EXPECT_EQ(fast.screen, definition.screen) << summary << bufferSize;
+      EXPECT_EQ(fast.record.judgeCode, definition.record.judgeCode) << summary << bufferSize;
+      EXPECT_EQ(fast.record.epNumber, definition.record.epNumber) << summary << bufferSize;
+      EXPECT_EQ(fast.record.endDate, definition.record.endDate) << summary << bufferSize;
+      EXPECT_EQ(fast.record.judgeGameName, definition.record.judgeGameName) << summary;
+    }
+  }
+  // A summary of Unix lines reads by them; one of mail lines that a lone line
+  // feed opens reads by those.
+  EXPECT_EQ(passOverNamed(summaries[0], 8).record.judgeCode, "USTR");
+  EXPECT_EQ(passOverNamed(summaries[0], 8).screen, "\nEP Number: 77\n");
+  EXPECT_NE(passOverNamed(summaries[1], 8).record.judgeCode, "USTR");
 }
 
 TEST(FinishHeaderFacts, GameKind) {

@@ -59,6 +59,7 @@ void headingEpNumberTest(PassContext& pass) {
   std::string candidate = mid(f, i + 3, 6);
   if (size_t close = candidate.find(')'); close != std::string::npos) candidate.resize(close);
   if (numericValue(candidate) > 0) {
+    beforeShowing(pass);
     r.epNumber = candidate;
     Printer out(pass.screen);
     out.endLine();

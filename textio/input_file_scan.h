@@ -20,6 +20,8 @@ class InputFileScan {
   static std::optional<uint64_t> offset(const InputFile& file) { return file.offset(); }
   static void seek(InputFile& file, uint64_t offset) { file.seek(offset); }
   static void takeLineEnds(InputFile& file, bool unix) { file.takeLineEnds(unix); }
+  static void guessLineEnds(InputFile& file) { file.guessLineEnds(); }
+  static bool lineEndsHeld(InputFile& file) { return file.lineEndsHeld(); }
 };
 
 // Whether the readers may take their fast paths: scans ahead in the buffer,

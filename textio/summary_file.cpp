@@ -1,5 +1,7 @@
 #include "textio/summary_file.h"
 
+#include "record/run_end.h"
+#include "textio/input_file_scan.h"
 #include "textio/readers.h"
 
 namespace gamrec {
@@ -9,6 +11,20 @@ SummaryFile::SummaryFile(std::unique_ptr<InputFile> file, FileSystem& files, std
     : files_(&files), name_(std::move(name)), file_(std::move(file)) {
   stamp_ = files.stamp(name_);
   if (!laterLineWords.empty()) notes_.emplace(std::move(laterLineWords));
+  if (fastPaths()) InputFileScan::guessLineEnds(*file_);
+}
+
+bool SummaryFile::lineEndsHeld() { return reread_ || InputFileScan::lineEndsHeld(*file_); }
+
+void SummaryFile::readFromStartAgain() {
+  std::unique_ptr<InputFile> file = files_ ? files_->open(name_) : nullptr;
+  if (!file) throw RunEnd::error({"File not found: " + name_});
+  file_ = std::move(file);
+  stamp_ = files_->stamp(name_);
+  if (notes_) {
+    Words words = notes_->words();
+    notes_.emplace(std::move(words));
+  }
 }
 
 SummaryFile::SummaryFile(std::unique_ptr<InputFile> file) : file_(std::move(file)) {}

@@ -32,6 +32,16 @@ class SummaryFile {
   // was first opened.
   void reopen(std::unique_ptr<InputFile> file);
 
+  // The first reading of a file opened by name reads it by the line ends its
+  // first bytes show, sparing the look through the whole file before it
+  // begins. Whether that held for the whole file (what the reading has not
+  // read of it is looked through first); when it did not, the reading must
+  // begin again (readFromStartAgain).
+  bool lineEndsHeld();
+  // Begins the first reading again, at the file's start, opened anew: it
+  // finds its line ends first. Notes taken so far are dropped.
+  void readFromStartAgain();
+
   // The readers of readers.h on this file.
   std::string field();
   std::string_view field(std::string& storage);

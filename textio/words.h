@@ -95,9 +95,9 @@ class Words {
           _mm256_xor_si256(_mm256_or_si256(t, at(group.fold)), at(group.value)), at(group.mask));
       const auto same = static_cast<uint32_t>(
           _mm256_movemask_epi8(_mm256_cmpeq_epi8(differ, _mm256_setzero_si256())));
-      return (same & 0xffff) == 0xffff || (same >> 16) == 0xffff;
+      return ((same & 0xffff) == 0xffff ? 1u : 0u) | ((same >> 16) == 0xffff ? 1u : 0u);
     };
-    return halves(0) | halves(2);
+    return (halves(0) | halves(2)) != 0;
   }
 #endif
 
