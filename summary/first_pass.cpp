@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "record/irregular.h"
 #include "record/run_end.h"
@@ -131,29 +132,27 @@ bool beginsWithWordOf(const FieldTest& test, std::string_view field) {
   return begins;
 }
 
-// The tests that look at every field, one bit each.
-constexpr uint64_t kEveryFieldTests = [] {
-  uint64_t tests = 0;
-  for (size_t i = 0; i < kFieldTests.size(); ++i)
-    if (kFieldTests[i].due) tests |= uint64_t{1} << i;
-  return tests;
-}();
-
-// Those of them that could change anything now.
+// The tests that look at every field, those of them that could change
+// anything now. Each condition is called
+// where it stands, not through the table: this runs after every field.
+template <size_t I>
+uint64_t dueBit(const GameRecord& r) {
+  if constexpr (kFieldTests[I].due != nullptr)
+    return kFieldTests[I].due(r) ? uint64_t{1} << I : 0;
+  else
+    return 0;
+}
+template <size_t... I>
+uint64_t dueBits(const GameRecord& r, std::index_sequence<I...>) {
+  return (dueBit<I>(r) | ...);
+}
 uint64_t everyFieldTestsDue(const GameRecord& r) {
-  uint64_t due = 0;
-  for (uint64_t tests = kEveryFieldTests; tests != 0; tests &= tests - 1) {
-    const int i = std::countr_zero(tests);
-    if (kFieldTests[static_cast<size_t>(i)].due(r)) due |= uint64_t{1} << i;
-  }
-  return due;
+  return dueBits(r, std::make_index_sequence<kFieldTests.size()>{});
 }
 
-// The tests that could change anything for `field`, one bit each. Without the
-// fast paths every field meets every test, each of which then decides alone.
-uint64_t testsFor(std::string_view field, const GameRecord& r) {
-  if (!fastPaths()) return (uint64_t{1} << kFieldTests.size()) - 1;
-  uint64_t tests = everyFieldTestsDue(r);
+// The tests with a word that `field` begins with, one bit each.
+uint64_t testsByWord(std::string_view field) {
+  uint64_t tests = 0;
   if (!field.empty()) {
     for (uint64_t maybe = testsByFirstByte()[static_cast<unsigned char>(field[0])]; maybe != 0;
          maybe &= maybe - 1) {
@@ -164,20 +163,40 @@ uint64_t testsFor(std::string_view field, const GameRecord& r) {
   return tests;
 }
 
-}  // namespace
+constexpr uint64_t kAllTests = (uint64_t{1} << kFieldTests.size()) - 1;
 
-void testField(PassContext& pass) {
+// The tests that could change anything for a field that begins with a word of
+// the tests `byWord`. Without the fast paths every field meets every test,
+// each of which then decides alone.
+uint64_t testsFor(uint64_t byWord, const GameRecord& r) {
+  if (!fastPaths()) return kAllTests;
+  return everyFieldTestsDue(r) | byWord;
+}
+
+// testField, given the tests that the field in hand begins with a word of.
+void testFieldBeginning(PassContext& pass, uint64_t byWord) {
   const std::string& field = pass.record.summaryItem;
-  uint64_t done = 0;  // the tests up to the last one run
+  std::string tested = field;  // the text `byWord` is of
+  uint64_t done = 0;           // the tests up to the last one run
   for (;;) {
     // The field in hand and the record change under the tests (the draw
     // sentence reads on), so what is left to run is looked at again each time.
-    const uint64_t pending = testsFor(field, pass.record) & ~done;
+    if (field != tested) {
+      tested = field;
+      byWord = testsByWord(field);
+    }
+    const uint64_t pending = testsFor(byWord, pass.record) & ~done;
     if (pending == 0) return;
     const int i = std::countr_zero(pending);
     kFieldTests[static_cast<size_t>(i)].run(pass);
     done = i == 63 ? ~uint64_t{0} : (uint64_t{2} << i) - 1;
   }
+}
+
+}  // namespace
+
+void testField(PassContext& pass) {
+  testFieldBeginning(pass, testsByWord(pass.record.summaryItem));
 }
 
 namespace {
@@ -191,9 +210,10 @@ void readEveryField(GameRecord& record, Screen& screen, SummaryFile& summary) {
   do {
     // Most fields set off no test and are passed over where they stand.
     const std::string_view field = summary.field(storage);
-    if (testsFor(field, record) != 0) {
+    const uint64_t byWord = testsByWord(field);
+    if (testsFor(byWord, record) != 0) {
       record.summaryItem.assign(field);
-      testField(pass);
+      testFieldBeginning(pass, byWord);
     }
     // While no test looks at every field, the fields after this one that begin
     // with none of the words are passed over together.
