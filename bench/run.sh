@@ -15,7 +15,7 @@ if ((${#shapes[@]} == 0)); then
   shapes=(sender sender:unix message near quoted inquote tabs tabs:unix long short short:unix
           mix mix:unix)
 fi
-runs=${BENCH_RUNS:-7}
+runs=${BENCH_RUNS:-9}
 if [[ -n ${GAMREC_BUILD:-} ]]; then
   build=$GAMREC_BUILD
 else
@@ -28,16 +28,14 @@ trap 'rm -rf "$work"' EXIT
 printf 'ts030A,0,Necromancer\r\nzz999Z,0,end\r\n' > "$work/variant.h"
 printf 'USEF,Golf judge\r\nZZZZ,end\r\n' > "$work/judge.h"
 
-best() {  # best wall time of several runs of the command, in seconds
-  local best=999 start end
-  for ((i = 0; i < runs; i++)); do
-    start=$(date +%s.%N)
-    "$@" > /dev/null 2>&1 < /dev/null || true
-    end=$(date +%s.%N)
-    best=$(echo "$start $end $best" | awk '{t = $2 - $1; print (t < $3) ? t : $3}')
-  done
-  echo "$best"
+once() {  # wall time of one run of the command, in seconds
+  local start end
+  start=$(date +%s.%N)
+  "$@" > /dev/null 2>&1 < /dev/null || true
+  end=$(date +%s.%N)
+  echo "$start $end" | awk '{print $2 - $1}'
 }
+min() { echo "$1 $2" | awk '{print ($1 < $2) ? $1 : $2}'; }
 cd "$work"
 printf '%-14s %8s %9s %7s %9s\n' shape "wc -l" gamrec ratio "peak KB"
 for entry in "${shapes[@]}"; do
@@ -47,8 +45,12 @@ for entry in "${shapes[@]}"; do
   python3 "$root/bench/make_summary.py" bench.sum "$megabytes" --shape "$shape" $lineEnds
   "$build/gamrec" bench < /dev/null > screen.txt 2>/dev/null || { tail -5 screen.txt; exit 1; }
   cat bench.sum > /dev/null
-  wc_time=$(best wc -l bench.sum)
-  run_time=$(best "$build/gamrec" bench)
+  # The two take turns, so that a slow spell of the machine meets both.
+  wc_time=999 run_time=999
+  for ((i = 0; i < runs; i++)); do
+    wc_time=$(min "$wc_time" "$(once wc -l bench.sum)")
+    run_time=$(min "$run_time" "$(once "$build/gamrec" bench)")
+  done
   /usr/bin/time -f "%M" -o peak.txt "$build/gamrec" bench > /dev/null 2>&1 < /dev/null
   printf '%-14s %8.3f %9.3f %7.1f %9s\n' "$entry" "$wc_time" "$run_time" \
     "$(echo "$run_time $wc_time" | awk '{print $1 / $2}')" "$(tail -1 peak.txt)"

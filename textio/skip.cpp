@@ -247,13 +247,20 @@ GAMREC_AVX512 inline uint64_t firstFourAvx512(const char* w, const Words& words)
 }
 #endif
 
-// Adds with a carry in, and gives the carry out.
+// Adds with a carry in, and gives the carry out: one instruction where the
+// processor has one for it.
 inline uint64_t addWithCarry(uint64_t a, uint64_t b, bool& carry) {
+#if GAMREC_HAVE_SSE2
+  unsigned long long sum;
+  carry = _addcarry_u64(carry, a, b, &sum) != 0;
+  return sum;
+#else
   uint64_t sum;
   const bool first = __builtin_add_overflow(a, b, &sum);
   const bool second = __builtin_add_overflow(sum, uint64_t{carry}, &sum);
   carry = first || second;
   return sum;
+#endif
 }
 
 inline int highestBit(uint64_t bits) { return 63 - std::countl_zero(bits); }
@@ -273,11 +280,17 @@ inline LineStarts lineStartsOf(uint64_t cr, uint64_t lf, uint64_t lineFeedNext, 
 
 // Subtracts with a borrow in, and gives the borrow out.
 inline uint64_t subtractWithBorrow(uint64_t a, uint64_t b, bool& borrow) {
+#if GAMREC_HAVE_SSE2
+  unsigned long long difference;
+  borrow = _subborrow_u64(borrow, a, b, &difference) != 0;
+  return difference;
+#else
   uint64_t difference;
   const bool first = __builtin_sub_overflow(a, b, &difference);
   const bool second = __builtin_sub_overflow(difference, uint64_t{borrow}, &difference);
   borrow = first || second;
   return difference;
+#endif
 }
 
 inline uint64_t lowestBit(uint64_t bits) { return bits & (~bits + 1); }
@@ -484,7 +497,7 @@ GAMREC_AVX512 __attribute__((flatten)) size_t plainBlocksAvx512(std::string_view
                                                                 uint64_t base, bool unixLineEnds,
                                                                 const Words& lookFor,
                                                                 LineNotes& notes, bool& lineStart) {
-  return plainBlocks<byteClassesAvx512, firstFourAvx512, &Words::mayBeginAtAvx2, 0>(
+  return plainBlocks<byteClassesAvx512, firstFourAvx512, &Words::mayBeginAtAvx512, 0>(
       bytes, at, base, unixLineEnds, lookFor, notes, lineStart);
 }
 #endif

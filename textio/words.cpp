@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace gamrec {
 
@@ -115,10 +117,19 @@ void Words::groupPrefixes() {
 
 void Words::tableBytes() {
   looked_ = Looked{};
-  unsigned next = 0;
+  // The first bytes, those of the shortest words first, go to the 8 groups in
+  // runs: past its end a word takes any byte, so a short word's group tells
+  // little there, and the first bytes of long words are best kept apart from it.
+  std::vector<std::pair<size_t, unsigned>> firsts;  // (shortest word, byte)
   for (unsigned b = 0; b < 256; ++b) {
-    if (byFirst_[b].empty()) continue;
-    const auto group = static_cast<uint8_t>(1u << (next++ % 8));
+    size_t shortest = SIZE_MAX;
+    for (uint8_t i : byFirst_[b]) shortest = std::min(shortest, words_[i].text.size());
+    if (shortest != SIZE_MAX) firsts.emplace_back(shortest, b);
+  }
+  std::sort(firsts.begin(), firsts.end());
+  for (size_t n = 0; n < firsts.size(); ++n) {
+    const unsigned b = firsts[n].second;
+    const auto group = static_cast<uint8_t>(1u << (n * 8 / firsts.size()));
     const auto mark = [&](size_t k, unsigned char c) {
       if (c < 0x80)
         looked_.table[k][c] |= group;
@@ -129,13 +140,14 @@ void Words::tableBytes() {
       const Word& word = words_[i];
       mark(0, static_cast<unsigned char>(b));
       for (size_t k = 1; k < kLooked; ++k) {
-        if (k >= word.text.size()) {
+        const size_t at = kLookedAt[k];
+        if (at >= word.text.size()) {
           // Past a short word any byte will do.
           for (unsigned c = 0; c < 128; ++c) looked_.table[k][c] |= group;
           looked_.high[k] |= group;
           continue;
         }
-        const char c = word.text[k];
+        const char c = word.text[at];
         mark(k, static_cast<unsigned char>(c));
         const char upper = folded(c);
         if (word.anyCase && upper >= 'A' && upper <= 'Z') {

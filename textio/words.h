@@ -99,17 +99,33 @@ class Words {
     };
     return (halves(0) | halves(2)) != 0;
   }
+  // The same with AVX-512: all four words of the group at once.
+  GAMREC_AVX512 bool mayBeginAtAvx512(const char* text) const {
+    const PrefixGroup& group = groups_[groupOf_[static_cast<unsigned char>(text[0])]];
+    if (group.crowded) return mayBeginByEach(text);
+    long long front, back;
+    std::memcpy(&front, text, 8);
+    std::memcpy(&back, text + 8, 8);
+    const __m512i t = _mm512_set4_epi64(back, front, back, front);
+    const __m512i differ =
+        _mm512_and_si512(_mm512_xor_si512(_mm512_or_si512(t, _mm512_load_si512(group.fold)),
+                                          _mm512_load_si512(group.value)),
+                         _mm512_load_si512(group.mask));
+    // A word's slot is two 64-bit halves, both the same as the text's.
+    const unsigned same = ~static_cast<unsigned>(_mm512_test_epi64_mask(differ, differ)) & 0xff;
+    return (same & (same >> 1) & 0x55) != 0;
+  }
 #endif
 
 #if GAMREC_HAVE_SSE2
-  // One bit for each of the 64 places at `bytes` (of which 67 can be read)
-  // where a word may begin as far as the four bytes there tell, with AVX-512;
-  // only code built for it may call it. Each byte of the four is looked up in a
-  // table of the groups of words that may have it there.
+  // One bit for each of the 64 places at `bytes` (of which 70 can be read)
+  // where a word may begin as far as a few of the bytes there tell (see
+  // kLookedAt), with AVX-512; only code built for it may call it. Each of those
+  // bytes is looked up in a table of the groups of words that may have it there.
   GAMREC_AVX512 uint64_t mayBeginBitsAvx512(const char* bytes) const {
     __m512i groups = _mm512_set1_epi8(-1);
     for (size_t k = 0; k < kLooked; ++k) {
-      const __m512i v = _mm512_loadu_si512(bytes + k);
+      const __m512i v = _mm512_loadu_si512(bytes + kLookedAt[k]);
       const __m512i found = _mm512_permutex2var_epi8(_mm512_loadu_si512(looked_.table[k]), v,
                                                      _mm512_loadu_si512(looked_.table[k] + 64));
       // The tables hold the bytes below 0x80; the rest have a group set of their own.
@@ -148,7 +164,7 @@ class Words {
   // The first 16 bytes of the words that begin with one byte, as above, four
   // side by side; a slot left over matches nothing.
   static constexpr size_t kGroupSize = 4;
-  struct alignas(32) PrefixGroup {
+  struct alignas(64) PrefixGroup {
     uint64_t value[kGroupSize][2] = {}, mask[kGroupSize][2] = {}, fold[kGroupSize][2] = {};
     bool crowded = false;  // more words than slots: compared one by one
   };
@@ -173,7 +189,10 @@ class Words {
   void groupPrefixes();
   // For each of a word's first bytes, the groups of words (one bit each, at
   // most 8, by their first byte) that may have each byte there.
-  static constexpr size_t kLooked = 4;
+  // The bytes of a text looked at: its first three tell most words from most
+  // text, and its fifth and sixth most near misses ("Press from", "Drawing").
+  static constexpr std::array<size_t, 5> kLookedAt = {0, 1, 2, 4, 5};
+  static constexpr size_t kLooked = kLookedAt.size();
   struct Looked {
     uint8_t table[kLooked][128] = {};
     uint8_t high[kLooked] = {};  // for bytes of 0x80 and more
