@@ -241,8 +241,8 @@ inline uint64_t anyBits(const char*, const Words&) { return ~uint64_t{0}; }
 __attribute__((target("avx2"))) inline uint64_t firstBytesAvx2(const char* w, const Words& words) {
   return bitsInSetAvx2(w, words.firstBytes());
 }
-// By the first four bytes, with AVX-512.
-GAMREC_AVX512 inline uint64_t firstFourAvx512(const char* w, const Words& words) {
+// By a few of the first bytes (Words::kLookedAt), with AVX-512.
+GAMREC_AVX512 inline uint64_t firstBytesAvx512(const char* w, const Words& words) {
   return words.mayBeginBitsAvx512(w);
 }
 #endif
@@ -316,7 +316,7 @@ inline QuotedSpans quotedSpans(uint64_t quotes, uint64_t openers, bool& inQuotes
 
 // Passes over fields from `at` (a field start) 64 bytes at a time, from bit
 // masks, as long as every field holds no byte of code 0 and no lone line feed,
-// and surely begins no word by its first 8 bytes; quoted fields, over line ends
+// and surely begins no word by its first 16 bytes; quoted fields, over line ends
 // too, are followed through the masks. Gives where the first field it could
 // not settle begins (`at` itself when that is the first), with `lineStart` for
 // it; stops too where fewer than 80 bytes are left.
@@ -411,7 +411,7 @@ size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLi
     addWithCarry(c.blank, starts, blankCarry);
     uint64_t careful = unsure;
     // The texts are sifted by their first bytes at once where vectors can, and
-    // the few left by their first eight.
+    // the few left by their first 16.
     const uint64_t firsts = sift(w, lookFor);
     const uint64_t quoted = textStarts & c.quote;
     uint64_t texts =
@@ -497,7 +497,7 @@ GAMREC_AVX512 __attribute__((flatten)) size_t plainBlocksAvx512(std::string_view
                                                                 uint64_t base, bool unixLineEnds,
                                                                 const Words& lookFor,
                                                                 LineNotes& notes, bool& lineStart) {
-  return plainBlocks<byteClassesAvx512, firstFourAvx512, &Words::mayBeginAtAvx512, 0>(
+  return plainBlocks<byteClassesAvx512, firstBytesAvx512, &Words::mayBeginAtAvx512, 0>(
       bytes, at, base, unixLineEnds, lookFor, notes, lineStart);
 }
 #endif

@@ -63,10 +63,11 @@ class Words {
   std::vector<std::string_view> list() const;
   bool operator==(const Words& other) const;
 
-  // The same for the text at `text`, of which at least 16 bytes can be read,
-  // as far as its first 16 bytes tell: a quick look for the scans, which take
-  // care that no byte of code 0 stands among them and check a `true` further.
-  // The words that begin with the text's first byte are compared at once.
+  // Whether the text at `text`, of which at least 16 bytes can be read, may
+  // begin one of the words as far as its first 16 bytes tell: a quick look for
+  // the scans, which take care that no byte of code 0 stands among them and
+  // check a `true` further. The words that begin with the text's first byte
+  // are compared at once.
   bool mayBeginAt(const char* text) const {
     const PrefixGroup& group = groups_[groupOf_[static_cast<unsigned char>(text[0])]];
     if (group.crowded) return mayBeginByEach(text);
