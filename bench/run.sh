@@ -43,6 +43,7 @@ for entry in "${shapes[@]}"; do
   lineEnds=
   [[ $entry == *:unix ]] && lineEnds=--unix
   python3 "$root/bench/make_summary.py" bench.sum "$megabytes" --shape "$shape" $lineEnds
+  sync  # the new file written out first, so that its writing does not run into the timings
   "$build/gamrec" bench < /dev/null > screen.txt 2>/dev/null || { tail -5 screen.txt; exit 1; }
   cat bench.sum > /dev/null
   # The two take turns, so that a slow spell of the machine meets both.
