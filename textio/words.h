@@ -104,10 +104,9 @@ class Words {
   GAMREC_AVX512 bool mayBeginAtAvx512(const char* text) const {
     const PrefixGroup& group = groups_[groupOf_[static_cast<unsigned char>(text[0])]];
     if (group.crowded) return mayBeginByEach(text);
-    long long front, back;
-    std::memcpy(&front, text, 8);
-    std::memcpy(&back, text + 8, 8);
-    const __m512i t = _mm512_set4_epi64(back, front, back, front);
+    // The text's 16 bytes, once for each of the four words, in one load.
+    const __m512i t =
+        _mm512_maskz_broadcast_i32x4(0xffff, _mm_loadu_si128(reinterpret_cast<const __m128i*>(text)));
     const __m512i differ =
         _mm512_and_si512(_mm512_xor_si512(_mm512_or_si512(t, _mm512_load_si512(group.fold)),
                                           _mm512_load_si512(group.value)),
