@@ -314,6 +314,140 @@ inline QuotedSpans quotedSpans(uint64_t quotes, uint64_t openers, bool& inQuotes
   return {inside, others & inside, openers & ~inside};
 }
 
+// What runs on from one block of 64 bytes into the next.
+struct BlockCarries {
+  uint64_t startCarry = 1;    // field starts at its first or second byte
+  uint64_t lineCarry = 0;     // those that begin lines
+  uint64_t anyLineCarry = 0;  // line starts, inside quoted fields too
+  bool afterCarriageReturn = false;
+  bool textCarry = false;       // blanks and tabs after a field start
+  bool blankCarry = false;      // blanks after a field start
+  bool lineBlankCarry = false;  // blanks after a line start
+  bool inQuotes = false;
+  uint64_t closingCarry = 0;       // a closing quote last in the block
+  bool afterClosingCarry = false;  // blanks after a closing quote
+};
+
+// What a block shows to the field scan: its field starts, those that begin a
+// line, every line start (inside quoted fields too), the bytes the masks cannot
+// read for the field reader, and the places where the sift leaves a text that
+// may begin a word; a text after an opening quote (`quoted`) begins a byte on.
+struct BlockMasks {
+  uint64_t starts, lineStarts, anyLineStarts, unsure, texts, quoted;
+};
+
+// The masks of the block at `w` (of which 80 bytes can be read), carried on
+// from the block before it; `carry` is left for the next. `classesOf` classes
+// the bytes and `sift` gives the places where a word may begin; with `noting`
+// the texts of lines past their blanks are sifted too.
+template <ByteClasses (*classesOf)(const char*), uint64_t (*sift)(const char*, const Words&)>
+inline BlockMasks blockMasks(const char* w, bool unixLineEnds, bool noting, const Words& lookFor,
+                             BlockCarries& carry) {
+  const ByteClasses c = classesOf(w);
+  const char after = w[64];
+  const uint64_t lineFeedNext = (c.lineFeed >> 1) | (uint64_t{after == '\n'} << 63);
+  uint64_t unsure = c.zero;
+  if (unixLineEnds) {
+    unsure |= c.carriageReturn;
+  } else {
+    // Every line feed must belong to a carriage return just before it.
+    unsure |= c.lineFeed & ~((c.carriageReturn << 1) | uint64_t{carry.afterCarriageReturn});
+    // A carriage return before code 0 may yet own a line feed after it.
+    unsure |= c.carriageReturn & ((c.zero >> 1) | (uint64_t{after == '\0'} << 63));
+  }
+  LineStarts anyLines = lineStartsOf(c.carriageReturn, c.lineFeed, lineFeedNext, unixLineEnds);
+  anyLines.starts |= carry.anyLineCarry;
+  // Commas and line ends inside quoted fields end nothing. A comma or line
+  // end inside one may make a quote seem to open a field, but the quote then
+  // closes the field it stands in, and is unsure. Most blocks of most text
+  // hold no quote and begin after none.
+  LineStarts lines = anyLines;
+  uint64_t starts = carry.startCarry | (c.comma << 1) | anyLines.starts;
+  uint64_t outside = ~uint64_t{0};
+  const uint64_t closingBefore = carry.closingCarry;
+  carry.closingCarry = 0;
+  if ((c.quote | closingBefore | uint64_t{carry.inQuotes} | uint64_t{carry.afterClosingCarry}) !=
+      0) {
+    bool blanks = carry.blankCarry;
+    const uint64_t openers = addWithCarry(c.blank, starts, blanks) & ~c.blank & c.quote;
+    const QuotedSpans spans = quotedSpans(c.quote, openers, carry.inQuotes);
+    unsure |= spans.unsure;
+    // After a closing quote blanks go; a comma or a line end is consumed,
+    // anything else begins the next field. A quote there would open one at
+    // once, and code 0 is not delivered: those are left to the field reader.
+    const uint64_t afterClosing =
+        addWithCarry(c.blank, (spans.closing << 1) | closingBefore, carry.afterClosingCarry) &
+        ~c.blank;
+    unsure |= afterClosing & (c.quote | c.zero);
+    outside = ~spans.inside;
+    lines = lineStartsOf(c.carriageReturn & outside, c.lineFeed & outside, lineFeedNext,
+                         unixLineEnds);
+    starts = carry.startCarry | ((c.comma & outside) << 1) | lines.starts |
+             (afterClosing & ~(c.comma | c.carriageReturn | c.lineFeed | c.quote | c.zero));
+    carry.closingCarry = spans.closing >> 63;
+  }
+  lines.starts |= carry.lineCarry;
+  starts |= lines.starts;
+  // Carries through runs of blanks and tabs find each field's first byte
+  // that is neither, in this block or a later one. A double quote there
+  // opens a quoted field (after blanks) or the text of a plain one: the text
+  // begins after it.
+  const uint64_t blankOrTab = c.blank | c.tab;
+  const uint64_t textStarts = addWithCarry(blankOrTab, starts, carry.textCarry) & ~blankOrTab;
+  addWithCarry(c.blank, starts, carry.blankCarry);
+  // The texts are sifted by their first bytes at once where vectors can.
+  const uint64_t firsts = sift(w, lookFor);
+  const uint64_t quoted = textStarts & c.quote;
+  uint64_t texts =
+      (textStarts & ~c.quote & firsts) | (quoted & ((firsts >> 1) | (uint64_t{1} << 63)));
+  if (noting)
+    texts |= addWithCarry(c.blank, anyLines.starts, carry.lineBlankCarry) & ~c.blank & firsts;
+  carry.startCarry = ((c.comma & outside) >> 63) | lines.carry;
+  carry.lineCarry = lines.carry;
+  carry.anyLineCarry = anyLines.carry;
+  carry.afterCarriageReturn = (c.carriageReturn >> 63) != 0;
+  return {starts, lines.starts, anyLines.starts, unsure, texts, quoted};
+}
+
+// The last block with field starts, and those starts; the first and the last
+// line starts met, the last by its block.
+struct BlocksSeen {
+  size_t startsBlock;
+  uint64_t lastStarts, lastLineStarts;
+  size_t firstLine;
+  size_t linesBlock;
+  uint64_t lastLines;
+
+  BlocksSeen(size_t at, bool lineStart)
+      : startsBlock(at),
+        lastStarts(1),
+        lastLineStarts(lineStart ? 1 : 0),
+        firstLine(lineStart ? at : SIZE_MAX),
+        linesBlock(at),
+        lastLines(lineStart ? 1 : 0) {}
+  // The block at `block`, passed over whole. Kept without a branch: blocks
+  // with and without starts alternate freely.
+  void add(size_t block, const BlockMasks& m) {
+    const bool anyStarts = m.starts != 0;
+    startsBlock = anyStarts ? block : startsBlock;
+    lastStarts = anyStarts ? m.starts : lastStarts;
+    lastLineStarts = anyStarts ? m.lineStarts : lastLineStarts;
+    addLines(block, m.anyLineStarts);
+  }
+  void addLines(size_t block, uint64_t lineStarts) {
+    const bool anyLines = lineStarts != 0;
+    if (firstLine == SIZE_MAX && anyLines)
+      firstLine = block + static_cast<size_t>(std::countr_zero(lineStarts));
+    linesBlock = anyLines ? block : linesBlock;
+    lastLines = anyLines ? lineStarts : lastLines;
+  }
+  size_t lastStart() const { return startsBlock + static_cast<size_t>(highestBit(lastStarts)); }
+  bool lastStartIsLine() const { return ((lastLineStarts >> highestBit(lastStarts)) & 1) != 0; }
+  size_t lastLine() const {
+    return lastLines != 0 ? linesBlock + static_cast<size_t>(highestBit(lastLines)) : SIZE_MAX;
+  }
+};
+
 // Passes over fields from `at` (a field start) 64 bytes at a time, from bit
 // masks, as long as every field holds no byte of code 0 and no lone line feed,
 // and surely begins no word by its first 16 bytes; quoted fields, over line ends
@@ -323,8 +457,10 @@ inline QuotedSpans quotedSpans(uint64_t quotes, uint64_t openers, bool& inQuotes
 //
 // `classesOf` classes the bytes of a block, `sift` gives the places where a
 // word may begin, and `mayBeginAt` looks at one closer. The first `looks`
-// places the sift leaves are looked at without a branch on each (a coarse sift
-// leaves a few in most blocks), any more one by one.
+// places the sift leaves in a block are looked at without a branch on each,
+// any more one by one. A block's places are looked at while the next block is
+// classed: the sift's answer comes late in a block's work, and a branch on it
+// there would keep the processor waiting each time it guessed wrong.
 template <ByteClasses (*classesOf)(const char*), uint64_t (*sift)(const char*, const Words&),
           bool (Words::*mayBeginAt)(const char*) const, int looks>
 size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLineEnds,
@@ -333,152 +469,88 @@ size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLi
   // field that may begin one: its text, past blanks, is looked at too.
   // `lookFor` holds both kinds of words.
   const bool noting = notes.taking();
-  // The last block with field starts, and those starts; the first and the last
-  // line starts met, the last by its block.
-  size_t startsBlock = at;
-  uint64_t lastStarts = 1, lastLineStarts = lineStart ? 1 : 0;
-  size_t firstLine = lineStart ? at : SIZE_MAX;
-  size_t linesBlock = at;
-  uint64_t lastLines = lineStart ? 1 : 0;
-  const auto lastStart = [&] { return startsBlock + static_cast<size_t>(highestBit(lastStarts)); };
-  const auto lastStartIsLine = [&] {
-    return ((lastLineStarts >> highestBit(lastStarts)) & 1) != 0;
-  };
-  // What runs on from one block into the next.
-  uint64_t startCarry = 1;                 // field starts at its first or second byte
-  uint64_t lineCarry = lineStart ? 1 : 0;  // those that begin lines
-  uint64_t anyLineCarry = lineCarry;       // line starts, inside quoted fields too
-  bool afterCarriageReturn = false;
-  bool textCarry = false;       // blanks and tabs after a field start
-  bool blankCarry = false;      // blanks after a field start
-  bool lineBlankCarry = false;  // blanks after a line start
-  bool inQuotes = false;
-  uint64_t closingCarry = 0;       // a closing quote last in the block
-  bool afterClosingCarry = false;  // blanks after a closing quote
+  BlockCarries carry;
+  carry.lineCarry = carry.anyLineCarry = lineStart ? 1 : 0;
+  BlocksSeen seen(at, lineStart);
   size_t stop = SIZE_MAX;
-  size_t block = at;
-  for (; block + 80 <= bytes.size(); block += 64) {
+  // Whether the scan stops in the block `m` of `block`, all before it passed
+  // over; then sets `stop` and `lineStart`, else adds the block to `seen`.
+  const auto stopsIn = [&](size_t block, const BlockMasks& m) {
     const char* w = bytes.data() + block;
-    const ByteClasses c = classesOf(w);
-    const char after = w[64];
-    const uint64_t lineFeedNext = (c.lineFeed >> 1) | (uint64_t{after == '\n'} << 63);
-    uint64_t unsure = c.zero;  // bytes the masks cannot read for the field reader
-    if (unixLineEnds) {
-      unsure |= c.carriageReturn;
-    } else {
-      // Every line feed must belong to a carriage return just before it.
-      unsure |= c.lineFeed & ~((c.carriageReturn << 1) | uint64_t{afterCarriageReturn});
-      // A carriage return before code 0 may yet own a line feed after it.
-      unsure |= c.carriageReturn & ((c.zero >> 1) | (uint64_t{after == '\0'} << 63));
-    }
-    LineStarts anyLines = lineStartsOf(c.carriageReturn, c.lineFeed, lineFeedNext, unixLineEnds);
-    anyLines.starts |= anyLineCarry;
-    // Commas and line ends inside quoted fields end nothing. A comma or line
-    // end inside one may make a quote seem to open a field, but the quote then
-    // closes the field it stands in, and is unsure. Most blocks of most text
-    // hold no quote and begin after none.
-    LineStarts lines = anyLines;
-    uint64_t starts = startCarry | (c.comma << 1) | anyLines.starts;
-    uint64_t outside = ~uint64_t{0};
-    const uint64_t closingBefore = closingCarry;
-    closingCarry = 0;
-    if ((c.quote | closingBefore | uint64_t{inQuotes} | uint64_t{afterClosingCarry}) != 0) {
-      bool carry = blankCarry;
-      const uint64_t openers = addWithCarry(c.blank, starts, carry) & ~c.blank & c.quote;
-      const QuotedSpans spans = quotedSpans(c.quote, openers, inQuotes);
-      unsure |= spans.unsure;
-      // After a closing quote blanks go; a comma or a line end is consumed,
-      // anything else begins the next field. A quote there would open one at
-      // once, and code 0 is not delivered: those are left to the field reader.
-      const uint64_t afterClosing =
-          addWithCarry(c.blank, (spans.closing << 1) | closingBefore, afterClosingCarry) & ~c.blank;
-      unsure |= afterClosing & (c.quote | c.zero);
-      outside = ~spans.inside;
-      lines = lineStartsOf(c.carriageReturn & outside, c.lineFeed & outside, lineFeedNext,
-                           unixLineEnds);
-      starts = startCarry | ((c.comma & outside) << 1) | lines.starts |
-               (afterClosing & ~(c.comma | c.carriageReturn | c.lineFeed | c.quote | c.zero));
-      closingCarry = spans.closing >> 63;
-    }
-    lines.starts |= lineCarry;
-    starts |= lines.starts;
-    // Carries through runs of blanks and tabs find each field's first byte
-    // that is neither, in this block or a later one. A double quote there
-    // opens a quoted field (after blanks) or the text of a plain one: the text
-    // begins after it.
-    const uint64_t blankOrTab = c.blank | c.tab;
-    const uint64_t textStarts = addWithCarry(blankOrTab, starts, textCarry) & ~blankOrTab;
-    addWithCarry(c.blank, starts, blankCarry);
-    uint64_t careful = unsure;
-    // The texts are sifted by their first bytes at once where vectors can, and
-    // the few left by their first 16.
-    const uint64_t firsts = sift(w, lookFor);
-    const uint64_t quoted = textStarts & c.quote;
-    uint64_t texts =
-        (textStarts & ~c.quote & firsts) | (quoted & ((firsts >> 1) | (uint64_t{1} << 63)));
-    if (noting) texts |= addWithCarry(c.blank, anyLines.starts, lineBlankCarry) & ~c.blank & firsts;
-    texts &= lowestBit(careful) - 1;
+    uint64_t texts = m.texts & (lowestBit(m.unsure) - 1);
     const auto mayBegin = [&](uint64_t bits) {
       const int i = std::countr_zero(bits | (uint64_t{1} << 63));  // bytes that are there
-      const bool may = (lookFor.*mayBeginAt)(w + i + ((quoted >> i) & 1));
+      const bool may = (lookFor.*mayBeginAt)(w + i + ((m.quoted >> i) & 1));
       return (uint64_t{0} - uint64_t{may}) & lowestBit(bits);
     };
     uint64_t found = 0;
     for (int k = 0; k < looks; ++k, texts &= texts - 1) found |= mayBegin(texts);
     for (; texts != 0 && found == 0; texts &= texts - 1) found = mayBegin(texts);
-    careful |= found;
-    if (careful != 0) {
-      // The field with the first byte to take care over begins here, and the
-      // lines before it are passed over.
-      const uint64_t before = starts & ((uint64_t{2} << std::countr_zero(careful)) - 1);
-      if (before != 0) {
-        const int i = highestBit(before);
-        stop = block + static_cast<size_t>(i);
-        lineStart = (lines.starts >> i) & 1;
-        const uint64_t linesBefore = anyLines.starts & ((uint64_t{1} << i) - 1);
-        if (linesBefore != 0) {
-          if (firstLine == SIZE_MAX)
-            firstLine = block + static_cast<size_t>(std::countr_zero(linesBefore));
-          linesBlock = block;
-          lastLines = linesBefore;
-        }
-      } else {
-        stop = lastStart();
-        lineStart = lastStartIsLine();
-      }
-      break;
+    const uint64_t careful = m.unsure | found;
+    if (careful == 0) {
+      seen.add(block, m);
+      return false;
     }
-    // Kept without a branch: blocks with and without starts alternate freely.
-    const bool anyStarts = starts != 0;
-    startsBlock = anyStarts ? block : startsBlock;
-    lastStarts = anyStarts ? starts : lastStarts;
-    lastLineStarts = anyStarts ? lines.starts : lastLineStarts;
-    const bool anyLinesHere = anyLines.starts != 0;
-    if (firstLine == SIZE_MAX && anyLinesHere)
-      firstLine = block + static_cast<size_t>(std::countr_zero(anyLines.starts));
-    linesBlock = anyLinesHere ? block : linesBlock;
-    lastLines = anyLinesHere ? anyLines.starts : lastLines;
-    startCarry = ((c.comma & outside) >> 63) | lines.carry;
-    lineCarry = lines.carry;
-    anyLineCarry = anyLines.carry;
-    afterCarriageReturn = (c.carriageReturn >> 63) != 0;
+    // The field with the first byte to take care over begins here, and the
+    // lines before it are passed over.
+    const uint64_t before = m.starts & ((uint64_t{2} << std::countr_zero(careful)) - 1);
+    if (before != 0) {
+      const int i = highestBit(before);
+      stop = block + static_cast<size_t>(i);
+      lineStart = (m.lineStarts >> i) & 1;
+      seen.addLines(block, m.anyLineStarts & ((uint64_t{1} << i) - 1));
+    } else {
+      stop = seen.lastStart();
+      lineStart = seen.lastStartIsLine();
+    }
+    return true;
+  };
+  const auto masksAt = [&](size_t block) {
+    return blockMasks<classesOf, sift>(bytes.data() + block, unixLineEnds, noting, lookFor, carry);
+  };
+  // The first blocks are looked at one by one, each as soon as it is classed,
+  // and the places the sift leaves in them counted.
+  constexpr size_t kFirstBlocks = 16;
+  size_t block = at;
+  size_t places = 0;
+  for (size_t k = 0; k < kFirstBlocks && block + 80 <= bytes.size(); ++k, block += 64) {
+    const BlockMasks m = masksAt(block);
+    places += static_cast<size_t>(std::popcount(m.texts));
+    if (stopsIn(block, m)) break;
+  }
+  if (stop == SIZE_MAX && places * 4 <= kFirstBlocks) {
+    // Few: the branch on them is seldom guessed wrong.
+    for (; block + 80 <= bytes.size(); block += 64)
+      if (stopsIn(block, masksAt(block))) break;
+  } else if (stop == SIZE_MAX) {
+    // Many, as in text whose lines begin like words: a block's places are
+    // looked at while the next block is classed, when the sift's answer for
+    // them is in hand. At first the block before holds nothing.
+    const size_t first = block;
+    BlockMasks last{};
+    size_t lastBlock = block;
+    for (; block + 80 <= bytes.size(); block += 64) {
+      const BlockMasks next = masksAt(block);
+      if (stopsIn(lastBlock, last)) break;
+      last = next;
+      lastBlock = block;
+    }
+    if (stop == SIZE_MAX && block != first) stopsIn(lastBlock, last);
   }
   if (stop == SIZE_MAX) {
     // A field may begin in the block not looked at, at its first or second byte.
-    if (startCarry != 0) {
-      startsBlock = block;
-      lastStarts = startCarry;
-      lastLineStarts = lineCarry;
+    if (carry.startCarry != 0) {
+      seen.startsBlock = block;
+      seen.lastStarts = carry.startCarry;
+      seen.lastLineStarts = carry.lineCarry;
     }
-    stop = lastStart();
-    lineStart = lastStartIsLine();
+    stop = seen.lastStart();
+    lineStart = seen.lastStartIsLine();
   }
-  const size_t lastLine =
-      lastLines != 0 ? linesBlock + static_cast<size_t>(highestBit(lastLines)) : SIZE_MAX;
   // Every line that begins before the stop was looked at by its first field.
-  if (noting && firstLine < stop) {
-    notes.lineStart(base + firstLine, false);
-    if (lastLine < stop) notes.lineStart(base + lastLine, false);
+  if (noting && seen.firstLine < stop) {
+    notes.lineStart(base + seen.firstLine, false);
+    if (seen.lastLine() < stop) notes.lineStart(base + seen.lastLine(), false);
   }
   return stop;
 }

@@ -87,6 +87,14 @@ std::string archive(int count, const std::string& lineEnd = "\r\n") {
   return t;
 }
 
+// Press whose lines, and fields, begin like a word without being one: the
+// scan meets many places to look at closer.
+std::string winters(int count, const std::string& lineEnd = "\r\n") {
+  std::string t;
+  for (int i = 0; i < count; ++i) t += "Winter comes, Wind " + std::to_string(i) + lineEnd;
+  return t;
+}
+
 const std::string kFiller(200, 'f');
 
 // Contents with every kind of line end, field and stop, at many places.
@@ -135,6 +143,13 @@ const std::vector<std::string> kContents = {
     archive(3) + "\"" + archive(6) + "Win: in\", Win: out\r\n" + archive(2),
     archive(3) + "\"q\"" + std::string(90, ' ') + ",Win: x\r\n\"r\"" + std::string(70, ' ') +
         "Win: y\r\n" + archive(2),
+    // Many near misses: a word among them, in a block of its own or the
+    // next, quoted, behind a lone line feed, and none at all to the end.
+    winters(60) + "Win: in\r\n" + winters(60) + "x,Draw: d\r\n" + winters(2),
+    winters(60) + "\"Win: q\"\r\n" + winters(60) + "a\nb\r\n" + winters(60) + "Dr\0aw: e\r\n"s +
+        winters(9),
+    winters(80),
+    winters(60, "\n") + "Win: u\n" + winters(61, "\n"),
 };
 
 // Contents made of pieces of all those kinds, laid next to each other at many
