@@ -125,6 +125,8 @@ const std::vector<std::string> kContents = {
     archive(3) + "\"x\n\rHistorical\r\n\"\r\n\0\"Win: z\"\r\n"s + archive(2),
     archive(3) + "x\n,\n\r\nWin: joined\r\n\n\nDraw\r\n" + archive(2),
     archive(3) + "Wi\0n: a, D\0\0raw\r\nPr\0ess: q\r\n"s + archive(2),
+    // Bytes of 0x80 and more that share a table entry with a word's bytes.
+    archive(3) + "W\xe9n: x, \xd7in: y, \xc4raw: z\r\nWin: \xe9\r\n" + archive(2),
     archive(3, "\n") + "\"q\nHistorical\n\"\nPress: u\n\tWin: v\n" + archive(2, "\n"),
     std::string(70, ' ') + "Win: far\r\n" + std::string(150, '\t') + "Draw\r\n",
     archive(2) + std::string(3000, 'x') + ", Win: long\r\n" + archive(2),

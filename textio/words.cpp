@@ -130,12 +130,7 @@ void Words::tableBytes() {
   for (size_t n = 0; n < firsts.size(); ++n) {
     const unsigned b = firsts[n].second;
     const auto group = static_cast<uint8_t>(1u << (n * 8 / firsts.size()));
-    const auto mark = [&](size_t k, unsigned char c) {
-      if (c < 0x80)
-        looked_.table[k][c] |= group;
-      else
-        looked_.high[k] |= group;
-    };
+    const auto mark = [&](size_t k, unsigned char c) { looked_.table[k][c & 0x7f] |= group; };
     for (uint8_t i : byFirst_[b]) {
       const Word& word = words_[i];
       mark(0, static_cast<unsigned char>(b));
@@ -144,7 +139,6 @@ void Words::tableBytes() {
         if (at >= word.text.size()) {
           // Past a short word any byte will do.
           for (unsigned c = 0; c < 128; ++c) looked_.table[k][c] |= group;
-          looked_.high[k] |= group;
           continue;
         }
         const char c = word.text[at];

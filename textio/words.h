@@ -105,8 +105,8 @@ class Words {
     const PrefixGroup& group = groups_[groupOf_[static_cast<unsigned char>(text[0])]];
     if (group.crowded) return mayBeginByEach(text);
     // The text's 16 bytes, once for each of the four words, in one load.
-    const __m512i t =
-        _mm512_maskz_broadcast_i32x4(0xffff, _mm_loadu_si128(reinterpret_cast<const __m128i*>(text)));
+    const __m512i t = _mm512_maskz_broadcast_i32x4(
+        0xffff, _mm_loadu_si128(reinterpret_cast<const __m128i*>(text)));
     const __m512i differ =
         _mm512_and_si512(_mm512_xor_si512(_mm512_or_si512(t, _mm512_load_si512(group.fold)),
                                           _mm512_load_si512(group.value)),
@@ -126,12 +126,11 @@ class Words {
     __m512i groups = _mm512_set1_epi8(-1);
     for (size_t k = 0; k < kLooked; ++k) {
       const __m512i v = _mm512_loadu_si512(bytes + kLookedAt[k]);
-      const __m512i found = _mm512_permutex2var_epi8(_mm512_loadu_si512(looked_.table[k]), v,
-                                                     _mm512_loadu_si512(looked_.table[k] + 64));
-      // The tables hold the bytes below 0x80; the rest have a group set of their own.
-      const __m512i each =
-          _mm512_mask_blend_epi8(_mm512_movepi8_mask(v), found, _mm512_set1_epi8(looked_.high[k]));
-      groups = _mm512_and_si512(groups, each);
+      // By the byte's low 7 bits: a byte of 0x80 or more is looked up as the
+      // byte below 0x80 that it shares its table entry with.
+      groups = _mm512_and_si512(
+          groups, _mm512_permutex2var_epi8(_mm512_loadu_si512(looked_.table[k]), v,
+                                           _mm512_loadu_si512(looked_.table[k] + 64)));
     }
     return _mm512_test_epi8_mask(groups, groups);
   }
@@ -194,8 +193,8 @@ class Words {
   static constexpr std::array<size_t, 5> kLookedAt = {0, 1, 2, 4, 5};
   static constexpr size_t kLooked = kLookedAt.size();
   struct Looked {
+    // By a byte's low 7 bits: the groups for it and for the byte 0x80 above it.
     uint8_t table[kLooked][128] = {};
-    uint8_t high[kLooked] = {};  // for bytes of 0x80 and more
   };
   void tableBytes();
   Looked looked_;
