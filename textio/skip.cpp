@@ -458,8 +458,9 @@ struct BlocksSeen {
 // `classesOf` classes the bytes of a block, `sift` gives the places where a
 // word may begin, and `mayBeginAt` looks at one closer. The first `looks`
 // places the sift leaves in a block are looked at without a branch on each,
-// any more one by one. A block's places are looked at while the next block is
-// classed: the sift's answer comes late in a block's work, and a branch on it
+// any more one by one. Where the first blocks show many such places, a block's
+// places are looked at while the next block is classed, at least one without a
+// branch: the sift's answer comes late in a block's work, and a branch on it
 // there would keep the processor waiting each time it guessed wrong.
 template <ByteClasses (*classesOf)(const char*), uint64_t (*sift)(const char*, const Words&),
           bool (Words::*mayBeginAt)(const char*) const, int looks>
@@ -475,7 +476,8 @@ size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLi
   size_t stop = SIZE_MAX;
   // Whether the scan stops in the block `m` of `block`, all before it passed
   // over; then sets `stop` and `lineStart`, else adds the block to `seen`.
-  const auto stopsIn = [&](size_t block, const BlockMasks& m) {
+  // The first `unbranched` places are looked at without a branch on each.
+  const auto stopsIn = [&](size_t block, const BlockMasks& m, int unbranched) {
     const char* w = bytes.data() + block;
     uint64_t texts = m.texts & (lowestBit(m.unsure) - 1);
     const auto mayBegin = [&](uint64_t bits) {
@@ -484,7 +486,7 @@ size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLi
       return (uint64_t{0} - uint64_t{may}) & lowestBit(bits);
     };
     uint64_t found = 0;
-    for (int k = 0; k < looks; ++k, texts &= texts - 1) found |= mayBegin(texts);
+    for (int k = 0; k < unbranched; ++k, texts &= texts - 1) found |= mayBegin(texts);
     for (; texts != 0 && found == 0; texts &= texts - 1) found = mayBegin(texts);
     const uint64_t careful = m.unsure | found;
     if (careful == 0) {
@@ -516,26 +518,27 @@ size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLi
   for (size_t k = 0; k < kFirstBlocks && block + 80 <= bytes.size(); ++k, block += 64) {
     const BlockMasks m = masksAt(block);
     places += static_cast<size_t>(std::popcount(m.texts));
-    if (stopsIn(block, m)) break;
+    if (stopsIn(block, m, looks)) break;
   }
   if (stop == SIZE_MAX && places * 4 <= kFirstBlocks) {
     // Few: the branch on them is seldom guessed wrong.
     for (; block + 80 <= bytes.size(); block += 64)
-      if (stopsIn(block, masksAt(block))) break;
+      if (stopsIn(block, masksAt(block), looks)) break;
   } else if (stop == SIZE_MAX) {
     // Many, as in text whose lines begin like words: a block's places are
     // looked at while the next block is classed, when the sift's answer for
-    // them is in hand. At first the block before holds nothing.
+    // them is in hand, and the first of them without a branch. At first the
+    // block before holds nothing.
     const size_t first = block;
     BlockMasks last{};
     size_t lastBlock = block;
     for (; block + 80 <= bytes.size(); block += 64) {
       const BlockMasks next = masksAt(block);
-      if (stopsIn(lastBlock, last)) break;
+      if (stopsIn(lastBlock, last, std::max(looks, 1))) break;
       last = next;
       lastBlock = block;
     }
-    if (stop == SIZE_MAX && block != first) stopsIn(lastBlock, last);
+    if (stop == SIZE_MAX && block != first) stopsIn(lastBlock, last, looks);
   }
   if (stop == SIZE_MAX) {
     // A field may begin in the block not looked at, at its first or second byte.
