@@ -380,8 +380,8 @@ inline BlockMasks blockMasks(const char* w, bool unixLineEnds, bool noting, cons
         ~c.blank;
     unsure |= afterClosing & (c.quote | c.zero);
     outside = ~spans.inside;
-    lines = lineStartsOf(c.carriageReturn & outside, c.lineFeed & outside, lineFeedNext,
-                         unixLineEnds);
+    lines =
+        lineStartsOf(c.carriageReturn & outside, c.lineFeed & outside, lineFeedNext, unixLineEnds);
     starts = carry.startCarry | ((c.comma & outside) << 1) | lines.starts |
              (afterClosing & ~(c.comma | c.carriageReturn | c.lineFeed | c.quote | c.zero));
     carry.closingCarry = spans.closing >> 63;
