@@ -355,8 +355,8 @@ inline BlockMasks blockMasks(const char* w, bool unixLineEnds, bool noting, cons
     // A carriage return before code 0 may yet own a line feed after it.
     unsure |= c.carriageReturn & ((c.zero >> 1) | (uint64_t{after == '\0'} << 63));
   }
-  LineStarts anyLines = lineStartsOf(c.carriageReturn, c.lineFeed, lineFeedNext, unixLineEnds);
-  anyLines.starts |= carry.anyLineCarry;
+  const LineStarts ends = lineStartsOf(c.carriageReturn, c.lineFeed, lineFeedNext, unixLineEnds);
+  LineStarts anyLines{ends.starts | carry.anyLineCarry, ends.carry};
   // Commas and line ends inside quoted fields end nothing. A comma or line
   // end inside one may make a quote seem to open a field, but the quote then
   // closes the field it stands in, and is unsure. Most blocks of most text
@@ -380,8 +380,9 @@ inline BlockMasks blockMasks(const char* w, bool unixLineEnds, bool noting, cons
         ~c.blank;
     unsure |= afterClosing & (c.quote | c.zero);
     outside = ~spans.inside;
-    lines =
-        lineStartsOf(c.carriageReturn & outside, c.lineFeed & outside, lineFeedNext, unixLineEnds);
+    // A line begins a byte after its line end, which lies inside a quoted
+    // field or outside whole: only those outside begin lines.
+    lines = {ends.starts & ~(spans.inside << 1), ends.carry & (uint64_t{0} - (outside >> 63))};
     starts = carry.startCarry | ((c.comma & outside) << 1) | lines.starts |
              (afterClosing & ~(c.comma | c.carriageReturn | c.lineFeed | c.quote | c.zero));
     carry.closingCarry = spans.closing >> 63;

@@ -122,6 +122,9 @@ const std::vector<std::string> kContents = {
     archive(3) + "x said \"we hold, Draw\" and then, later, \"no\"\r\n" + archive(2),
     archive(3) + "\"a, b\"  ,\"Win: x\"\"y\" c,\" Win:\"\r\n" + archive(2),
     archive(3) + "\"x\r\n  Press: in quotes\r\n\" Win: after\r\n" + archive(2),
+    // A line end right after a closing quote begins a line, in either kind of file.
+    archive(3) + "\"q\"\rWin: cr\r\n\"r\"\r\nWin: crlf\r\n" + archive(2),
+    archive(3, "\n") + "\"q\"\nWin: lf\n\"r, s\nt\"\nDraw: lf\n" + archive(2, "\n"),
     archive(3) + "\"x\n\rHistorical\r\n\"\r\n\0\"Win: z\"\r\n"s + archive(2),
     archive(3) + "x\n,\n\r\nWin: joined\r\n\n\nDraw\r\n" + archive(2),
     archive(3) + "Wi\0n: a, D\0\0raw\r\nPr\0ess: q\r\n"s + archive(2),
