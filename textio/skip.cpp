@@ -521,7 +521,10 @@ size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLi
     places += static_cast<size_t>(std::popcount(m.texts));
     if (stopsIn(block, m, looks)) break;
   }
-  if (stop == SIZE_MAX && places * 4 <= kFirstBlocks) {
+  // Without a sift every text is a place to look at, and reading a block
+  // behind gains nothing.
+  constexpr bool kSifted = sift != anyBits;
+  if (stop == SIZE_MAX && (!kSifted || places * 4 <= kFirstBlocks)) {
     // Few: the branch on them is seldom guessed wrong.
     for (; block + 80 <= bytes.size(); block += 64)
       if (stopsIn(block, masksAt(block), looks)) break;
