@@ -533,16 +533,17 @@ size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLi
     // looked at while the next block is classed, when the sift's answer for
     // them is in hand, and the first of them without a branch. At first the
     // block before holds nothing.
+    const int behindLooks = std::max(looks, 1);
     const size_t first = block;
     BlockMasks last{};
     size_t lastBlock = block;
     for (; block + 80 <= bytes.size(); block += 64) {
       const BlockMasks next = masksAt(block);
-      if (stopsIn(lastBlock, last, std::max(looks, 1))) break;
+      if (stopsIn(lastBlock, last, behindLooks)) break;
       last = next;
       lastBlock = block;
     }
-    if (stop == SIZE_MAX && block != first) stopsIn(lastBlock, last, looks);
+    if (stop == SIZE_MAX && block != first) stopsIn(lastBlock, last, behindLooks);
   }
   if (stop == SIZE_MAX) {
     // A field may begin in the block not looked at, at its first or second byte.

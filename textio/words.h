@@ -71,11 +71,11 @@ class Words {
   bool mayBeginAt(const char* text) const {
     const PrefixGroup& group = groups_[groupOf_[static_cast<unsigned char>(text[0])]];
     if (group.crowded) return mayBeginByEach(text);
+    uint64_t front, back;
+    std::memcpy(&front, text, 8);
+    std::memcpy(&back, text + 8, 8);
     bool may = false;
     for (size_t k = 0; k < kGroupSize; ++k) {
-      uint64_t front, back;
-      std::memcpy(&front, text, 8);
-      std::memcpy(&back, text + 8, 8);
       may |= ((((front | group.fold[k][0]) ^ group.value[k][0]) & group.mask[k][0]) |
               (((back | group.fold[k][1]) ^ group.value[k][1]) & group.mask[k][1])) == 0;
     }
