@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <string>
+#include <type_traits>
 
 #include "textio/byte_scan.h"
 #include "textio/input_file_scan.h"
@@ -314,18 +315,144 @@ inline QuotedSpans quotedSpans(uint64_t quotes, uint64_t openers, bool& inQuotes
   return {inside, others & inside, openers & ~inside};
 }
 
+// A block of 64 bytes as the scan sees it: the classes of its bytes, and what
+// each byte makes of the one or two before it and the one after it. Bytes
+// before the first block of a scan count as none.
+struct BlockBytes {
+  ByteClasses c;
+  uint64_t lineStarts;  // the first bytes of lines, as the line ends before them make them
+  uint64_t delimited;   // the bytes after a comma or a line end
+  // The bytes the masks cannot read for the field reader: code 0, and a line
+  // feed that ends no line or a carriage return before code 0 (a carriage
+  // return anywhere, with Unix line ends).
+  uint64_t unsure;
+  // The bytes that begin no field after a closing quote: a comma or a line end
+  // ends the field, and a quote or code 0 is left to the field reader.
+  uint64_t noFieldAfterClosing;
+
+  // The field starts, and the line starts among them, that the bytes before
+  // `w` (two of them, and `w[0]`, can be read) make at its first two bytes,
+  // outside quoted fields.
+  struct Heads {
+    uint64_t starts, lineStarts;
+  };
+  static Heads headsAfter(const char* w, bool unixLineEnds) {
+    uint64_t lines = 0;
+    if (unixLineEnds) {
+      lines = uint64_t{w[-1] == '\n'};
+    } else {
+      lines = uint64_t{(w[-1] == '\r' && w[0] != '\n') || (w[-1] == '\n' && w[-2] == '\r')} |
+              (uint64_t{w[-1] == '\r' && w[0] == '\n'} << 1);
+    }
+    return {lines | uint64_t{w[-1] == ','}, lines};
+  }
+};
+
+// Classes the blocks of a scan in turn, on any processor: what a byte makes of
+// those around it is shifted across, and carried from one block into the next.
+template <ByteClasses (*classesOf)(const char*), bool unixLineEnds>
+class ShiftedBytes {
+ public:
+  // The block at `w`, of which 65 bytes can be read; the blocks before it in the
+  // scan were classed before it, in turn.
+  template <bool first>
+  BlockBytes at(const char* w) {
+    BlockBytes b;
+    b.c = classesOf(w);
+    const ByteClasses& c = b.c;
+    const char after = w[64];
+    b.unsure = c.zero;
+    if constexpr (unixLineEnds) {
+      b.unsure |= c.carriageReturn;
+    } else {
+      // Every line feed must belong to a carriage return just before it.
+      b.unsure |= c.lineFeed & ~((c.carriageReturn << 1) | uint64_t{afterCarriageReturn_});
+      // A carriage return before code 0 may yet own a line feed after it.
+      b.unsure |= c.carriageReturn & ((c.zero >> 1) | (uint64_t{after == '\0'} << 63));
+    }
+    const uint64_t lineFeedNext = (c.lineFeed >> 1) | (uint64_t{after == '\n'} << 63);
+    const LineStarts ends =
+        lineStartsOf(c.carriageReturn, c.lineFeed, lineFeedNext, unixLineEnds);
+    b.lineStarts = ends.starts | lineCarry_;
+    b.delimited = b.lineStarts | (c.comma << 1) | commaCarry_;
+    b.noFieldAfterClosing = c.comma | c.carriageReturn | c.lineFeed | c.quote | c.zero;
+    lineCarry_ = ends.carry;
+    commaCarry_ = c.comma >> 63;
+    afterCarriageReturn_ = (c.carriageReturn >> 63) != 0;
+    return b;
+  }
+
+ private:
+  uint64_t lineCarry_ = 0;   // line starts that the block before makes in this one
+  uint64_t commaCarry_ = 0;  // a comma last in the block before
+  bool afterCarriageReturn_ = false;
+};
+
+template <bool unixLineEnds>
+using ShiftedBytesPlain = ShiftedBytes<byteClasses, unixLineEnds>;
+#if GAMREC_HAVE_SSE2
+template <bool unixLineEnds>
+using ShiftedBytesAvx2 = ShiftedBytes<byteClassesAvx2, unixLineEnds>;
+
+// The same with AVX-512: each block is read again a byte and two bytes before
+// it and a byte after it, and each byte compared with those around it all at
+// once, with no carries. Before the first block of a scan, where there may be
+// no bytes, none are read.
+template <bool unixLineEnds>
+struct OffsetBytesAvx512 {
+  // The block at `w`, of which 65 bytes can be read, and for any block but
+  // the first of a scan the two before it.
+  template <bool first>
+  GAMREC_AVX512 BlockBytes at(const char* w) const {
+    const __m512i v = _mm512_loadu_si512(w);
+    const __m512i before =
+        first ? _mm512_maskz_loadu_epi8(~uint64_t{1}, w - 1) : _mm512_loadu_si512(w - 1);
+    const __m512i after = _mm512_loadu_si512(w + 1);
+    const auto is = [](__m512i x, char byte) GAMREC_AVX512 {
+      return static_cast<uint64_t>(_mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8(byte)));
+    };
+    BlockBytes b;
+    ByteClasses& c = b.c;
+    c.comma = is(v, ',');
+    c.carriageReturn = is(v, '\r');
+    c.lineFeed = is(v, '\n');
+    c.quote = is(v, '"');
+    c.zero = is(v, '\0');
+    c.blank = is(v, ' ');
+    c.tab = is(v, '\t');
+    const uint64_t afterLineFeed = is(before, '\n');
+    b.unsure = c.zero;
+    if constexpr (unixLineEnds) {
+      b.unsure |= c.carriageReturn;
+      b.lineStarts = afterLineFeed;
+    } else {
+      const __m512i twoBefore =
+          first ? _mm512_maskz_loadu_epi8(~uint64_t{3}, w - 2) : _mm512_loadu_si512(w - 2);
+      const uint64_t afterCarriageReturn = is(before, '\r');
+      // A line feed must follow a carriage return; one before code 0 may yet
+      // own a line feed after it.
+      b.unsure |= _mm512_mask_cmpneq_epi8_mask(c.lineFeed, before, _mm512_set1_epi8('\r')) |
+                  _mm512_mask_cmpeq_epi8_mask(c.carriageReturn, after, _mm512_setzero_si512());
+      // A line begins after a carriage return alone, or after one and its line feed.
+      b.lineStarts =
+          _mm512_mask_cmpneq_epi8_mask(afterCarriageReturn, v, _mm512_set1_epi8('\n')) |
+          _mm512_mask_cmpeq_epi8_mask(afterLineFeed, twoBefore, _mm512_set1_epi8('\r'));
+    }
+    b.delimited = b.lineStarts | is(before, ',');
+    b.noFieldAfterClosing = c.comma | c.carriageReturn | c.lineFeed | c.quote | c.zero;
+    return b;
+  }
+};
+#endif
+
 // What runs on from one block of 64 bytes into the next.
 struct BlockCarries {
-  uint64_t startCarry = 1;    // field starts at its first or second byte
-  uint64_t lineCarry = 0;     // those that begin lines
-  uint64_t anyLineCarry = 0;  // line starts, inside quoted fields too
-  bool afterCarriageReturn = false;
+  uint64_t firstLine = 0;       // the scan begins at a line start
   bool textCarry = false;       // blanks and tabs after a field start
   bool blankCarry = false;      // blanks after a field start
   bool lineBlankCarry = false;  // blanks after a line start
   bool inQuotes = false;
-  uint64_t closingCarry = 0;       // a closing quote last in the block
-  bool afterClosingCarry = false;  // blanks after a closing quote
+  bool afterClosingCarry = false;  // a closing quote last in the block, or blanks after one
 };
 
 // What a block shows to the field scan: its field starts, those that begin a
@@ -336,59 +463,48 @@ struct BlockMasks {
   uint64_t starts, lineStarts, anyLineStarts, unsure, texts, quoted;
 };
 
-// The masks of the block at `w` (of which 80 bytes can be read), carried on
-// from the block before it; `carry` is left for the next. `classesOf` classes
-// the bytes and `sift` gives the places where a word may begin; with `noting`
-// the texts of lines past their blanks are sifted too.
-template <ByteClasses (*classesOf)(const char*), uint64_t (*sift)(const char*, const Words&)>
-inline BlockMasks blockMasks(const char* w, bool unixLineEnds, bool noting, const Words& lookFor,
+// The masks of the block at `w` (of which 80 bytes can be read) that `bytesOf`
+// classes, carried on from the block before it (none for the `first` block of a
+// scan, which begins at a field start); `carry` is left for the next. `sift`
+// gives the places where a word may begin; with `noting` the texts of lines
+// past their blanks are sifted too.
+template <uint64_t (*sift)(const char*, const Words&), bool noting, bool first, class Bytes>
+inline BlockMasks blockMasks(const char* w, Bytes& bytesOf, const Words& lookFor,
                              BlockCarries& carry) {
-  const ByteClasses c = classesOf(w);
-  const char after = w[64];
-  const uint64_t lineFeedNext = (c.lineFeed >> 1) | (uint64_t{after == '\n'} << 63);
-  uint64_t unsure = c.zero;
-  if (unixLineEnds) {
-    unsure |= c.carriageReturn;
-  } else {
-    // Every line feed must belong to a carriage return just before it.
-    unsure |= c.lineFeed & ~((c.carriageReturn << 1) | uint64_t{carry.afterCarriageReturn});
-    // A carriage return before code 0 may yet own a line feed after it.
-    unsure |= c.carriageReturn & ((c.zero >> 1) | (uint64_t{after == '\0'} << 63));
+  const BlockBytes b = bytesOf.template at<first>(w);
+  const ByteClasses& c = b.c;
+  uint64_t unsure = b.unsure;
+  uint64_t anyLineStarts = b.lineStarts;
+  uint64_t delimited = b.delimited;
+  if constexpr (first) {
+    anyLineStarts |= carry.firstLine;
+    delimited |= 1;
   }
-  const LineStarts ends = lineStartsOf(c.carriageReturn, c.lineFeed, lineFeedNext, unixLineEnds);
-  LineStarts anyLines{ends.starts | carry.anyLineCarry, ends.carry};
   // Commas and line ends inside quoted fields end nothing. A comma or line
   // end inside one may make a quote seem to open a field, but the quote then
   // closes the field it stands in, and is unsure. Most blocks of most text
   // hold no quote and begin after none.
-  LineStarts lines = anyLines;
-  uint64_t starts = carry.startCarry | (c.comma << 1) | anyLines.starts;
-  uint64_t outside = ~uint64_t{0};
-  const uint64_t closingBefore = carry.closingCarry;
-  carry.closingCarry = 0;
-  if ((c.quote | closingBefore | uint64_t{carry.inQuotes} | uint64_t{carry.afterClosingCarry}) !=
-      0) {
+  uint64_t lineStarts = anyLineStarts;
+  uint64_t starts = delimited;
+  if ((c.quote | uint64_t{carry.inQuotes} | uint64_t{carry.afterClosingCarry}) != 0) {
+    const bool beganInside = carry.inQuotes;
     bool blanks = carry.blankCarry;
-    const uint64_t openers = addWithCarry(c.blank, starts, blanks) & ~c.blank & c.quote;
+    const uint64_t openers = addWithCarry(c.blank, delimited, blanks) & ~c.blank & c.quote;
     const QuotedSpans spans = quotedSpans(c.quote, openers, carry.inQuotes);
     unsure |= spans.unsure;
     // After a closing quote blanks go; a comma or a line end is consumed,
     // anything else begins the next field. A quote there would open one at
     // once, and code 0 is not delivered: those are left to the field reader.
     const uint64_t afterClosing =
-        addWithCarry(c.blank, (spans.closing << 1) | closingBefore, carry.afterClosingCarry) &
-        ~c.blank;
+        addWithCarry(c.blank, spans.closing << 1, carry.afterClosingCarry) & ~c.blank;
+    carry.afterClosingCarry = carry.afterClosingCarry || (spans.closing >> 63) != 0;
     unsure |= afterClosing & (c.quote | c.zero);
-    outside = ~spans.inside;
-    // A line begins a byte after its line end, which lies inside a quoted
-    // field or outside whole: only those outside begin lines.
-    lines = {ends.starts & ~(spans.inside << 1), ends.carry & (uint64_t{0} - (outside >> 63))};
-    starts = carry.startCarry | ((c.comma & outside) << 1) | lines.starts |
-             (afterClosing & ~(c.comma | c.carriageReturn | c.lineFeed | c.quote | c.zero));
-    carry.closingCarry = spans.closing >> 63;
+    // A byte after one inside a quoted field begins nothing: a line end lies
+    // inside one or outside whole.
+    const uint64_t afterInside = (spans.inside << 1) | uint64_t{beganInside};
+    lineStarts &= ~afterInside;
+    starts = (delimited & ~afterInside) | (afterClosing & ~b.noFieldAfterClosing);
   }
-  lines.starts |= carry.lineCarry;
-  starts |= lines.starts;
   // Carries through runs of blanks and tabs find each field's first byte
   // that is neither, in this block or a later one. A double quote there
   // opens a quoted field (after blanks) or the text of a plain one: the text
@@ -401,13 +517,9 @@ inline BlockMasks blockMasks(const char* w, bool unixLineEnds, bool noting, cons
   const uint64_t quoted = textStarts & c.quote;
   uint64_t texts =
       (textStarts & ~c.quote & firsts) | (quoted & ((firsts >> 1) | (uint64_t{1} << 63)));
-  if (noting)
-    texts |= addWithCarry(c.blank, anyLines.starts, carry.lineBlankCarry) & ~c.blank & firsts;
-  carry.startCarry = ((c.comma & outside) >> 63) | lines.carry;
-  carry.lineCarry = lines.carry;
-  carry.anyLineCarry = anyLines.carry;
-  carry.afterCarriageReturn = (c.carriageReturn >> 63) != 0;
-  return {starts, lines.starts, anyLines.starts, unsure, texts, quoted};
+  if constexpr (noting)
+    texts |= addWithCarry(c.blank, anyLineStarts, carry.lineBlankCarry) & ~c.blank & firsts;
+  return {starts, lineStarts, anyLineStarts, unsure, texts, quoted};
 }
 
 // The last block with field starts, and those starts; the first and the last
@@ -456,15 +568,16 @@ struct BlocksSeen {
 // not settle begins (`at` itself when that is the first), with `lineStart` for
 // it; stops too where fewer than 80 bytes are left.
 //
-// `classesOf` classes the bytes of a block, `sift` gives the places where a
-// word may begin, and `mayBeginAt` looks at one closer. The first `looks`
+// `BytesOf` classes the blocks, `sift` gives the places where a word may
+// begin, and `mayBeginAt` looks at one closer. The first `looks`
 // places the sift leaves in a block are looked at without a branch on each,
 // any more one by one. Where the first blocks show many such places, a block's
 // places are looked at while the next block is classed, at least one without a
 // branch: the sift's answer comes late in a block's work, and a branch on it
 // there would keep the processor waiting each time it guessed wrong.
-template <ByteClasses (*classesOf)(const char*), uint64_t (*sift)(const char*, const Words&),
-          bool (Words::*mayBeginAt)(const char*) const, int looks>
+template <template <bool unixLineEnds> class BytesOf,
+          uint64_t (*sift)(const char*, const Words&), bool (Words::*mayBeginAt)(const char*) const,
+          int looks>
 size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLineEnds,
                    const Words& lookFor, LineNotes& notes, bool& lineStart) {
   // A line that may begin one of the notes' words is taken care over as a
@@ -472,7 +585,7 @@ size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLi
   // `lookFor` holds both kinds of words.
   const bool noting = notes.taking();
   BlockCarries carry;
-  carry.lineCarry = carry.anyLineCarry = lineStart ? 1 : 0;
+  carry.firstLine = lineStart ? 1 : 0;
   BlocksSeen seen(at, lineStart);
   size_t stop = SIZE_MAX;
   // Whether the scan stops in the block `m` of `block`, all before it passed
@@ -508,27 +621,37 @@ size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLi
     }
     return true;
   };
-  const auto masksAt = [&](size_t block) {
-    return blockMasks<classesOf, sift>(bytes.data() + block, unixLineEnds, noting, lookFor, carry);
-  };
-  // The first blocks are looked at one by one, each as soon as it is classed,
-  // and the places the sift leaves in them counted.
-  constexpr size_t kFirstBlocks = 16;
   size_t block = at;
-  size_t places = 0;
-  for (size_t k = 0; k < kFirstBlocks && block + 80 <= bytes.size(); ++k, block += 64) {
-    const BlockMasks m = masksAt(block);
-    places += static_cast<size_t>(std::popcount(m.texts));
-    if (stopsIn(block, m, looks)) break;
-  }
-  // Without a sift every text is a place to look at, and reading a block
-  // behind gains nothing.
-  constexpr bool kSifted = sift != anyBits;
-  if (stop == SIZE_MAX && (!kSifted || places * 4 <= kFirstBlocks)) {
-    // Few: the branch on them is seldom guessed wrong.
-    for (; block + 80 <= bytes.size(); block += 64)
-      if (stopsIn(block, masksAt(block), looks)) break;
-  } else if (stop == SIZE_MAX) {
+  // The blocks in turn, built for the file's line ends and for whether notes
+  // are taken.
+  const auto scan = [&](auto unixLineEndsC, auto notingC) {
+    BytesOf<decltype(unixLineEndsC)::value> bytesOf;
+    const auto masksAt = [&](size_t block, auto firstC) {
+      return blockMasks<sift, decltype(notingC)::value, decltype(firstC)::value>(
+          bytes.data() + block, bytesOf, lookFor, carry);
+    };
+    // The first blocks are looked at one by one, each as soon as it is classed,
+    // and the places the sift leaves in them counted.
+    constexpr size_t kFirstBlocks = 16;
+    size_t places = 0;
+    const auto looksAt = [&](auto firstC) {
+      const BlockMasks m = masksAt(block, firstC);
+      places += static_cast<size_t>(std::popcount(m.texts));
+      return stopsIn(block, m, looks);
+    };
+    if (block + 80 > bytes.size() || looksAt(std::true_type{})) return;
+    block += 64;
+    for (size_t k = 1; k < kFirstBlocks && block + 80 <= bytes.size(); ++k, block += 64)
+      if (looksAt(std::false_type{})) return;
+    // Without a sift every text is a place to look at, and reading a block
+    // behind gains nothing.
+    constexpr bool kSifted = sift != anyBits;
+    if (!kSifted || places * 4 <= kFirstBlocks) {
+      // Few: the branch on them is seldom guessed wrong.
+      for (; block + 80 <= bytes.size(); block += 64)
+        if (stopsIn(block, masksAt(block, std::false_type{}), looks)) return;
+      return;
+    }
     // Many, as in text whose lines begin like words: a block's places are
     // looked at while the next block is classed, when the sift's answer for
     // them is in hand, and the first of them without a branch. At first the
@@ -538,19 +661,26 @@ size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLi
     BlockMasks last{};
     size_t lastBlock = block;
     for (; block + 80 <= bytes.size(); block += 64) {
-      const BlockMasks next = masksAt(block);
-      if (stopsIn(lastBlock, last, behindLooks)) break;
+      const BlockMasks next = masksAt(block, std::false_type{});
+      if (stopsIn(lastBlock, last, behindLooks)) return;
       last = next;
       lastBlock = block;
     }
-    if (stop == SIZE_MAX && block != first) stopsIn(lastBlock, last, behindLooks);
-  }
+    if (block != first) stopsIn(lastBlock, last, behindLooks);
+  };
+  if (unixLineEnds)
+    noting ? scan(std::true_type{}, std::true_type{}) : scan(std::true_type{}, std::false_type{});
+  else
+    noting ? scan(std::false_type{}, std::true_type{}) : scan(std::false_type{}, std::false_type{});
   if (stop == SIZE_MAX) {
     // A field may begin in the block not looked at, at its first or second byte.
-    if (carry.startCarry != 0) {
-      seen.startsBlock = block;
-      seen.lastStarts = carry.startCarry;
-      seen.lastLineStarts = carry.lineCarry;
+    if (block != at && !carry.inQuotes) {
+      const BlockBytes::Heads heads = BlockBytes::headsAfter(bytes.data() + block, unixLineEnds);
+      if (heads.starts != 0) {
+        seen.startsBlock = block;
+        seen.lastStarts = heads.starts;
+        seen.lastLineStarts = heads.lineStarts;
+      }
     }
     stop = seen.lastStart();
     lineStart = seen.lastStartIsLine();
@@ -569,7 +699,7 @@ __attribute__((target("avx2"), flatten)) size_t plainBlocksAvx2(std::string_view
                                                                 uint64_t base, bool unixLineEnds,
                                                                 const Words& lookFor,
                                                                 LineNotes& notes, bool& lineStart) {
-  return plainBlocks<byteClassesAvx2, firstBytesAvx2, &Words::mayBeginAtAvx2, 2>(
+  return plainBlocks<ShiftedBytesAvx2, firstBytesAvx2, &Words::mayBeginAtAvx2, 2>(
       bytes, at, base, unixLineEnds, lookFor, notes, lineStart);
 }
 // And for AVX-512.
@@ -577,7 +707,7 @@ GAMREC_AVX512 __attribute__((flatten)) size_t plainBlocksAvx512(std::string_view
                                                                 uint64_t base, bool unixLineEnds,
                                                                 const Words& lookFor,
                                                                 LineNotes& notes, bool& lineStart) {
-  return plainBlocks<byteClassesAvx512, firstBytesAvx512, &Words::mayBeginAtAvx512, 0>(
+  return plainBlocks<OffsetBytesAvx512, firstBytesAvx512, &Words::mayBeginAtAvx512, 0>(
       bytes, at, base, unixLineEnds, lookFor, notes, lineStart);
 }
 #endif
@@ -658,7 +788,7 @@ FieldScan unwantedFields(std::string_view bytes, uint64_t base, bool unixLineEnd
       start = plainBlocksAvx2(bytes, start, base, unixLineEnds, lookFor, notes, lineStart);
     else
 #endif
-      start = plainBlocks<byteClasses, anyBits, &Words::mayBeginAt, 2>(
+      start = plainBlocks<ShiftedBytesPlain, anyBits, &Words::mayBeginAt, 2>(
           bytes, start, base, unixLineEnds, lookFor, notes, lineStart);
     const FieldStep step = oneField(bytes, start, base, unixLineEnds, words, notes, lineStart);
     if (step.stop) return {start, step.outOfBytes};
