@@ -448,9 +448,8 @@ struct OffsetBytesAvx512 {
 // What runs on from one block of 64 bytes into the next.
 struct BlockCarries {
   uint64_t firstLine = 0;       // the scan begins at a line start
-  bool textCarry = false;       // blanks and tabs after a field start
-  bool blankCarry = false;      // blanks after a field start
-  bool lineBlankCarry = false;  // blanks after a line start
+  bool textCarry = false;   // blanks and tabs after a field start
+  bool blankCarry = false;  // blanks after a comma or a line end
   bool inQuotes = false;
   bool afterClosingCarry = false;  // a closing quote last in the block, or blanks after one
 };
@@ -486,10 +485,13 @@ inline BlockMasks blockMasks(const char* w, Bytes& bytesOf, const Words& lookFor
   // hold no quote and begin after none.
   uint64_t lineStarts = anyLineStarts;
   uint64_t starts = delimited;
+  // The first byte past the blanks after each comma and line end. Those inside
+  // quoted fields are taken too: a quote there seems to open a field but closes
+  // one, and is unsure; a text there, looked at needlessly, is read again.
+  const uint64_t pastBlanks = addWithCarry(c.blank, delimited, carry.blankCarry) & ~c.blank;
   if ((c.quote | uint64_t{carry.inQuotes} | uint64_t{carry.afterClosingCarry}) != 0) {
     const bool beganInside = carry.inQuotes;
-    bool blanks = carry.blankCarry;
-    const uint64_t openers = addWithCarry(c.blank, delimited, blanks) & ~c.blank & c.quote;
+    const uint64_t openers = pastBlanks & c.quote;
     const QuotedSpans spans = quotedSpans(c.quote, openers, carry.inQuotes);
     unsure |= spans.unsure;
     // After a closing quote blanks go; a comma or a line end is consumed,
@@ -511,14 +513,14 @@ inline BlockMasks blockMasks(const char* w, Bytes& bytesOf, const Words& lookFor
   // begins after it.
   const uint64_t blankOrTab = c.blank | c.tab;
   const uint64_t textStarts = addWithCarry(blankOrTab, starts, carry.textCarry) & ~blankOrTab;
-  addWithCarry(c.blank, starts, carry.blankCarry);
   // The texts are sifted by their first bytes at once where vectors can.
   const uint64_t firsts = sift(w, lookFor);
   const uint64_t quoted = textStarts & c.quote;
   uint64_t texts =
       (textStarts & ~c.quote & firsts) | (quoted & ((firsts >> 1) | (uint64_t{1} << 63)));
-  if constexpr (noting)
-    texts |= addWithCarry(c.blank, anyLineStarts, carry.lineBlankCarry) & ~c.blank & firsts;
+  // A line's text past its blanks, for the notes; fields after commas are
+  // taken with the lines, and a quote first on a line begins no word.
+  if constexpr (noting) texts |= pastBlanks & firsts;
   return {starts, lineStarts, anyLineStarts, unsure, texts, quoted};
 }
 
