@@ -326,9 +326,6 @@ struct BlockBytes {
   // feed that ends no line or a carriage return before code 0 (a carriage
   // return anywhere, with Unix line ends).
   uint64_t unsure;
-  // The bytes that begin no field after a closing quote: a comma or a line end
-  // ends the field, and a quote or code 0 is left to the field reader.
-  uint64_t noFieldAfterClosing;
 
   // The field starts, and the line starts among them, that the bytes before
   // `w` (two of them, and `w[0]`, can be read) make at its first two bytes,
@@ -375,7 +372,6 @@ class ShiftedBytes {
         lineStartsOf(c.carriageReturn, c.lineFeed, lineFeedNext, unixLineEnds);
     b.lineStarts = ends.starts | lineCarry_;
     b.delimited = b.lineStarts | (c.comma << 1) | commaCarry_;
-    b.noFieldAfterClosing = c.comma | c.carriageReturn | c.lineFeed | c.quote | c.zero;
     lineCarry_ = ends.carry;
     commaCarry_ = c.comma >> 63;
     afterCarriageReturn_ = (c.carriageReturn >> 63) != 0;
@@ -439,7 +435,6 @@ struct OffsetBytesAvx512 {
           _mm512_mask_cmpeq_epi8_mask(afterLineFeed, twoBefore, _mm512_set1_epi8('\r'));
     }
     b.delimited = b.lineStarts | is(before, ',');
-    b.noFieldAfterClosing = c.comma | c.carriageReturn | c.lineFeed | c.quote | c.zero;
     return b;
   }
 };
@@ -448,10 +443,9 @@ struct OffsetBytesAvx512 {
 // What runs on from one block of 64 bytes into the next.
 struct BlockCarries {
   uint64_t firstLine = 0;       // the scan begins at a line start
-  bool textCarry = false;   // blanks and tabs after a field start
+  bool textCarry = false;   // blanks and tabs after a field start or a closing quote
   bool blankCarry = false;  // blanks after a comma or a line end
   bool inQuotes = false;
-  bool afterClosingCarry = false;  // a closing quote last in the block, or blanks after one
 };
 
 // What a block shows to the field scan: its field starts, those that begin a
@@ -472,56 +466,57 @@ inline BlockMasks blockMasks(const char* w, Bytes& bytesOf, const Words& lookFor
                              BlockCarries& carry) {
   const BlockBytes b = bytesOf.template at<first>(w);
   const ByteClasses& c = b.c;
-  uint64_t unsure = b.unsure;
   uint64_t anyLineStarts = b.lineStarts;
   uint64_t delimited = b.delimited;
   if constexpr (first) {
     anyLineStarts |= carry.firstLine;
     delimited |= 1;
   }
-  // Commas and line ends inside quoted fields end nothing. A comma or line
-  // end inside one may make a quote seem to open a field, but the quote then
-  // closes the field it stands in, and is unsure. Most blocks of most text
-  // hold no quote and begin after none.
-  uint64_t lineStarts = anyLineStarts;
-  uint64_t starts = delimited;
   // The first byte past the blanks after each comma and line end. Those inside
   // quoted fields are taken too: a quote there seems to open a field but closes
-  // one, and is unsure; a text there, looked at needlessly, is read again.
+  // the one it stands in, and is unsure; a text there, looked at needlessly, is
+  // read again.
   const uint64_t pastBlanks = addWithCarry(c.blank, delimited, carry.blankCarry) & ~c.blank;
-  if ((c.quote | uint64_t{carry.inQuotes} | uint64_t{carry.afterClosingCarry}) != 0) {
-    const bool beganInside = carry.inQuotes;
-    const uint64_t openers = pastBlanks & c.quote;
-    const QuotedSpans spans = quotedSpans(c.quote, openers, carry.inQuotes);
-    unsure |= spans.unsure;
-    // After a closing quote blanks go; a comma or a line end is consumed,
-    // anything else begins the next field. A quote there would open one at
-    // once, and code 0 is not delivered: those are left to the field reader.
-    const uint64_t afterClosing =
-        addWithCarry(c.blank, spans.closing << 1, carry.afterClosingCarry) & ~c.blank;
-    carry.afterClosingCarry = carry.afterClosingCarry || (spans.closing >> 63) != 0;
-    unsure |= afterClosing & (c.quote | c.zero);
-    // A byte after one inside a quoted field begins nothing: a line end lies
-    // inside one or outside whole.
-    const uint64_t afterInside = (spans.inside << 1) | uint64_t{beganInside};
-    lineStarts &= ~afterInside;
-    starts = (delimited & ~afterInside) | (afterClosing & ~b.noFieldAfterClosing);
-  }
-  // Carries through runs of blanks and tabs find each field's first byte
-  // that is neither, in this block or a later one. A double quote there
-  // opens a quoted field (after blanks) or the text of a plain one: the text
-  // begins after it.
-  const uint64_t blankOrTab = c.blank | c.tab;
-  const uint64_t textStarts = addWithCarry(blankOrTab, starts, carry.textCarry) & ~blankOrTab;
-  // The texts are sifted by their first bytes at once where vectors can.
-  const uint64_t firsts = sift(w, lookFor);
-  const uint64_t quoted = textStarts & c.quote;
-  uint64_t texts =
-      (textStarts & ~c.quote & firsts) | (quoted & ((firsts >> 1) | (uint64_t{1} << 63)));
-  // A line's text past its blanks, for the notes; fields after commas are
-  // taken with the lines, and a quote first on a line begins no word.
-  if constexpr (noting) texts |= pastBlanks & firsts;
-  return {starts, lineStarts, anyLineStarts, unsure, texts, quoted};
+  // The rest, from the field starts, the line starts among them, the closing
+  // quotes and the quotes that open fields; built apart for blocks without
+  // quotes, where the last two are none.
+  const auto withStarts = [&](uint64_t starts, uint64_t lineStarts, uint64_t closing,
+                              uint64_t openers, uint64_t unsure) {
+    // Carries through runs of blanks and tabs find each field's first byte
+    // that is neither, in this block or a later one. A double quote there
+    // opens a quoted field (after blanks) or the text of a plain one: the text
+    // begins after it. After a closing quote blanks go, and a field that no
+    // comma or line end ends there begins; its text is found the same way. That
+    // field is left out of `starts`: a stop in it begins at a start before it.
+    const uint64_t blankOrTab = c.blank | c.tab;
+    const uint64_t textStarts =
+        addWithCarry(blankOrTab, starts | (closing << 1), carry.textCarry) & ~blankOrTab;
+    carry.textCarry = carry.textCarry || (closing >> 63) != 0;
+    const uint64_t quoted = textStarts & c.quote;
+    // A quote first in a text that opens no quoted field (after a closing
+    // quote, or after tabs) is left to the field reader.
+    unsure |= quoted & ~openers;
+    // The texts are sifted by their first bytes at once where vectors can.
+    const uint64_t firsts = sift(w, lookFor);
+    uint64_t texts =
+        (textStarts & ~c.quote & firsts) | (quoted & ((firsts >> 1) | (uint64_t{1} << 63)));
+    // A line's text past its blanks, for the notes; fields after commas are
+    // taken with the lines, and a quote first on a line begins no word.
+    if constexpr (noting) texts |= pastBlanks & firsts;
+    return BlockMasks{starts, lineStarts, anyLineStarts, unsure, texts, quoted};
+  };
+  // Most blocks of most text hold no quote and begin after none.
+  if ((c.quote | uint64_t{carry.inQuotes}) == 0)
+    return withStarts(delimited, anyLineStarts, 0, 0, b.unsure);
+  // Commas and line ends inside quoted fields end nothing.
+  const bool beganInside = carry.inQuotes;
+  const uint64_t openers = pastBlanks & c.quote;
+  const QuotedSpans spans = quotedSpans(c.quote, openers, carry.inQuotes);
+  // A byte after one inside a quoted field begins nothing: a line end lies
+  // inside one or outside whole.
+  const uint64_t afterInside = (spans.inside << 1) | uint64_t{beganInside};
+  return withStarts(delimited & ~afterInside, anyLineStarts & ~afterInside, spans.closing, openers,
+                    b.unsure | spans.unsure);
 }
 
 // The last block with field starts, and those starts; the first and the last
