@@ -477,11 +477,11 @@ inline BlockMasks blockMasks(const char* w, Bytes& bytesOf, const Words& lookFor
   // the one it stands in, and is unsure; a text there, looked at needlessly, is
   // read again.
   const uint64_t pastBlanks = addWithCarry(c.blank, delimited, carry.blankCarry) & ~c.blank;
-  // The rest, from the field starts, the line starts among them, the closing
-  // quotes and the quotes that open fields; built apart for blocks without
-  // quotes, where the last two are none.
-  const auto withStarts = [&](uint64_t starts, uint64_t lineStarts, uint64_t closing,
-                              uint64_t openers, uint64_t unsure) {
+  // The rest, from the field starts, the line starts among them, the quotes,
+  // the closing quotes and the quotes that open fields; built apart for blocks
+  // without quotes, where the last three are none.
+  const auto withStarts = [&](uint64_t starts, uint64_t lineStarts, uint64_t quotes,
+                              uint64_t closing, uint64_t openers, uint64_t unsure) {
     // Carries through runs of blanks and tabs find each field's first byte
     // that is neither, in this block or a later one. A double quote there
     // opens a quoted field (after blanks) or the text of a plain one: the text
@@ -492,14 +492,14 @@ inline BlockMasks blockMasks(const char* w, Bytes& bytesOf, const Words& lookFor
     const uint64_t textStarts =
         addWithCarry(blankOrTab, starts | (closing << 1), carry.textCarry) & ~blankOrTab;
     carry.textCarry = carry.textCarry || (closing >> 63) != 0;
-    const uint64_t quoted = textStarts & c.quote;
+    const uint64_t quoted = textStarts & quotes;
     // A quote first in a text that opens no quoted field (after a closing
     // quote, or after tabs) is left to the field reader.
     unsure |= quoted & ~openers;
     // The texts are sifted by their first bytes at once where vectors can.
     const uint64_t firsts = sift(w, lookFor);
     uint64_t texts =
-        (textStarts & ~c.quote & firsts) | (quoted & ((firsts >> 1) | (uint64_t{1} << 63)));
+        (textStarts & ~quotes & firsts) | (quoted & ((firsts >> 1) | (uint64_t{1} << 63)));
     // A line's text past its blanks, for the notes; fields after commas are
     // taken with the lines, and a quote first on a line begins no word.
     if constexpr (noting) texts |= pastBlanks & firsts;
@@ -507,7 +507,7 @@ inline BlockMasks blockMasks(const char* w, Bytes& bytesOf, const Words& lookFor
   };
   // Most blocks of most text hold no quote and begin after none.
   if ((c.quote | uint64_t{carry.inQuotes}) == 0)
-    return withStarts(delimited, anyLineStarts, 0, 0, b.unsure);
+    return withStarts(delimited, anyLineStarts, 0, 0, 0, b.unsure);
   // Commas and line ends inside quoted fields end nothing.
   const bool beganInside = carry.inQuotes;
   const uint64_t openers = pastBlanks & c.quote;
@@ -515,8 +515,8 @@ inline BlockMasks blockMasks(const char* w, Bytes& bytesOf, const Words& lookFor
   // A byte after one inside a quoted field begins nothing: a line end lies
   // inside one or outside whole.
   const uint64_t afterInside = (spans.inside << 1) | uint64_t{beganInside};
-  return withStarts(delimited & ~afterInside, anyLineStarts & ~afterInside, spans.closing, openers,
-                    b.unsure | spans.unsure);
+  return withStarts(delimited & ~afterInside, anyLineStarts & ~afterInside, c.quote, spans.closing,
+                    openers, b.unsure | spans.unsure);
 }
 
 // The last block with field starts, and those starts; the first and the last
