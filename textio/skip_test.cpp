@@ -97,6 +97,14 @@ std::string winters(int count, const std::string& lineEnd = "\r\n") {
 
 const std::string kFiller(200, 'f');
 
+// `piece` after lines of every length up to 63, so that each of its bytes meets
+// the end of a block of 64 somewhere.
+std::string atEveryPlace(const std::string& piece, const std::string& lineEnd = "\r\n") {
+  std::string t;
+  for (size_t i = 0; i < 64; ++i) t += std::string(i, 'f') + lineEnd + piece;
+  return t;
+}
+
 // Contents with every kind of line end, field and stop, at many places.
 const std::vector<std::string> kContents = {
     "a\r\nb\r\nHistorical\r\nc\r\n",
@@ -155,6 +163,13 @@ const std::vector<std::string> kContents = {
         winters(9),
     winters(80),
     winters(60, "\n") + "Win: u\n" + winters(61, "\n"),
+    // A field right after a closing quote that begins a word; a quoted field
+    // opened there that holds a comma; commas and line ends inside a quoted
+    // field, each of them at a block's end too.
+    atEveryPlace("\"q\"Win: x, y\r\n"),
+    atEveryPlace("\"q\" \"a, Win: b\", c\r\n"),
+    atEveryPlace("\"a,Win: in\r\nWin: in\", b\r\n"),
+    atEveryPlace("\"a,Win: in\nWin: in\", b\n", "\n"),
 };
 
 // Contents made of pieces of all those kinds, laid next to each other at many
