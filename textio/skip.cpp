@@ -368,8 +368,7 @@ class ShiftedBytes {
       b.unsure |= c.carriageReturn & ((c.zero >> 1) | (uint64_t{after == '\0'} << 63));
     }
     const uint64_t lineFeedNext = (c.lineFeed >> 1) | (uint64_t{after == '\n'} << 63);
-    const LineStarts ends =
-        lineStartsOf(c.carriageReturn, c.lineFeed, lineFeedNext, unixLineEnds);
+    const LineStarts ends = lineStartsOf(c.carriageReturn, c.lineFeed, lineFeedNext, unixLineEnds);
     b.lineStarts = ends.starts | lineCarry_;
     b.delimited = b.lineStarts | (c.comma << 1) | commaCarry_;
     lineCarry_ = ends.carry;
@@ -430,9 +429,8 @@ struct OffsetBytesAvx512 {
       b.unsure |= _mm512_mask_cmpneq_epi8_mask(c.lineFeed, before, _mm512_set1_epi8('\r')) |
                   _mm512_mask_cmpeq_epi8_mask(c.carriageReturn, after, _mm512_setzero_si512());
       // A line begins after a carriage return alone, or after one and its line feed.
-      b.lineStarts =
-          _mm512_mask_cmpneq_epi8_mask(afterCarriageReturn, v, _mm512_set1_epi8('\n')) |
-          _mm512_mask_cmpeq_epi8_mask(afterLineFeed, twoBefore, _mm512_set1_epi8('\r'));
+      b.lineStarts = _mm512_mask_cmpneq_epi8_mask(afterCarriageReturn, v, _mm512_set1_epi8('\n')) |
+                     _mm512_mask_cmpeq_epi8_mask(afterLineFeed, twoBefore, _mm512_set1_epi8('\r'));
     }
     b.delimited = b.lineStarts | is(before, ',');
     return b;
@@ -442,7 +440,7 @@ struct OffsetBytesAvx512 {
 
 // What runs on from one block of 64 bytes into the next.
 struct BlockCarries {
-  uint64_t firstLine = 0;       // the scan begins at a line start
+  uint64_t firstLine = 0;   // the scan begins at a line start
   bool textCarry = false;   // blanks and tabs after a field start or a closing quote
   bool blankCarry = false;  // blanks after a comma or a line end
   bool inQuotes = false;
@@ -572,9 +570,8 @@ struct BlocksSeen {
 // places are looked at while the next block is classed, at least one without a
 // branch: the sift's answer comes late in a block's work, and a branch on it
 // there would keep the processor waiting each time it guessed wrong.
-template <template <bool unixLineEnds> class BytesOf,
-          uint64_t (*sift)(const char*, const Words&), bool (Words::*mayBeginAt)(const char*) const,
-          int looks>
+template <template <bool unixLineEnds> class BytesOf, uint64_t (*sift)(const char*, const Words&),
+          bool (Words::*mayBeginAt)(const char*) const, int looks>
 size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLineEnds,
                    const Words& lookFor, LineNotes& notes, bool& lineStart) {
   // A line that may begin one of the notes' words is taken care over as a
