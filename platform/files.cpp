@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -87,6 +88,10 @@ std::string DiskFiles::stamp(const std::string& name) {
   if (error) return "";
   const auto written = fs::last_write_time(path, error);
   if (error) return "";
+  // A file keeps its time of writing only so finely (FAT to two seconds), so
+  // one written again within the same tick, to the same size, would show the
+  // same stamp: a file written that lately has none yet.
+  if (written > fs::file_time_type::clock::now() - std::chrono::seconds(2)) return "";
   return std::to_string(size) + ":" + std::to_string(written.time_since_epoch().count());
 }
 

@@ -27,8 +27,9 @@ class FileSystem {
   // exists but cannot be read ends the run with a message.
   virtual std::unique_ptr<InputFile> open(const std::string& name) = 0;
   // What tells one state of the file `name` finds from another, "" when that
-  // cannot be told: a file that shows the same stamp twice did not change in
-  // between.
+  // cannot be told (as for a file written in the last moments, which a change
+  // could leave with the same stamp): a file that shows the same stamp twice
+  // did not change in between.
   virtual std::string stamp(const std::string& name) = 0;
   // Replaces (or creates) the file `diskName` with `content` as one step: a
   // failure leaves any earlier file of that name as it was and ends the run with

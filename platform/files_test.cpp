@@ -143,20 +143,24 @@ TEST(DiskFiles, NotesWhichOfSeveralCaseVariantsWasTaken) {
 }
 
 // A stamp stays while the file stays, and changes with its size or its time of
-// writing; a missing file has none.
+// writing; a missing file has none, and neither has one written just now, which
+// a change within the same tick of the clock could leave with the same stamp.
 TEST(DiskFiles, StampTellsAChangedFile) {
   TempFolder folder;
   folder.write("demo1.sum", "abc");
   DiskFiles files(folder.path().string());
+  EXPECT_EQ(files.stamp("demo1.sum"), "");
+  const fs::path path = folder.path() / "demo1.sum";
+  const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  fs::last_write_time(path, anHourAgo);
   const std::string first = files.stamp("DEMO1.sum");
   EXPECT_NE(first, "");
   EXPECT_EQ(files.stamp("demo1.sum"), first);
-  const fs::path path = folder.path() / "demo1.sum";
-  fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(1));
+  fs::last_write_time(path, anHourAgo + std::chrono::seconds(1));
   EXPECT_NE(files.stamp("demo1.sum"), first);
   const std::string touched = files.stamp("demo1.sum");
   folder.write("demo1.sum", "abcd");
-  fs::last_write_time(path, fs::last_write_time(path) - std::chrono::seconds(1));
+  fs::last_write_time(path, anHourAgo + std::chrono::seconds(1));
   EXPECT_NE(files.stamp("demo1.sum"), touched);
   EXPECT_EQ(files.stamp("demo2.sum"), "");
 

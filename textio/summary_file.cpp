@@ -32,27 +32,50 @@ SummaryFile::SummaryFile(std::unique_ptr<InputFile> file) : file_(std::move(file
 void SummaryFile::reopen(std::unique_ptr<InputFile> file) {
   file_ = std::move(file);
   reread_ = true;
-  // The notes hold only for the file as the first reading found it.
+  settled_ = false;
+}
+
+void SummaryFile::settleNotes() {
+  settled_ = true;
+  // The notes hold only for the file as the first reading found it; its stamp
+  // is taken again now, as the reading begins: a file rewritten in place since
+  // reopen() is read through `file_` as it now is. One replaced by another file
+  // is still read as it was, but its name no longer tells that, and the notes
+  // go all the same. The line ends are lent only with the notes.
   const bool unchanged = files_ && !stamp_.empty() && files_->stamp(name_) == stamp_;
   if (!unchanged) notes_.reset();
   if (notes_) notes_->lendLineEnds(*file_);
 }
 
-std::string SummaryFile::field() { return readField(*file_); }
-std::string_view SummaryFile::field(std::string& storage) { return readFieldView(*file_, storage); }
-std::string SummaryFile::line() { return readLine(*file_); }
-std::string_view SummaryFile::line(std::string& storage) { return readLineView(*file_, storage); }
+std::string SummaryFile::field() { return readField(in()); }
+std::string_view SummaryFile::field(std::string& storage) { return readFieldView(in(), storage); }
+std::string SummaryFile::line() { return readLine(in()); }
+std::string_view SummaryFile::line(std::string& storage) { return readLineView(in(), storage); }
 
 void SummaryFile::passFieldsNotBeginning(const Words& words) {
-  skipFieldsNotBeginning(*file_, words, !reread_ && notes_ ? &*notes_ : nullptr);
+  skipFieldsNotBeginning(in(), words, !reread_ && notes_ ? &*notes_ : nullptr);
 }
 
 void SummaryFile::passLinesNotBeginning(const Words& words) {
   // Lines known not to matter are jumped over unread, while the notes reach
   // further only the few lines up to the next stretch are read one by one;
   // elsewhere lines that cannot matter are passed over in bulk.
-  if (reread_ && notes_ && notes_->words() == words && skipKnownPlainLines(*file_, *notes_)) return;
-  skipLinesWithout(*file_, words);
+  InputFile& file = in();
+  if (reread_ && notes_ && notes_->words() == words) {
+    const std::optional<uint64_t> from = InputFileScan::offset(file);
+    const bool further = skipKnownPlainLines(file, *notes_);
+    // A jump that finds nothing where the file had bytes when it was opened
+    // tells a file cut short since: the reading goes on from where it stood,
+    // without the notes.
+    const std::optional<uint64_t> to = InputFileScan::offset(file);
+    if (from && to && *to > *from && *to < file.size() && InputFileScan::buffered(file).empty()) {
+      notes_.reset();
+      InputFileScan::seek(file, *from);
+    } else if (further) {
+      return;
+    }
+  }
+  skipLinesWithout(file, words);
 }
 
 }  // namespace gamrec

@@ -27,9 +27,12 @@ class SummaryFile {
   // A summary that only `file` holds, read once.
   explicit SummaryFile(std::unique_ptr<InputFile> file);
 
-  // Reads the file again from its start, as `file`, opened anew. What the first
-  // reading noted is used only when the file shows the same stamp as when it
-  // was first opened.
+  // Reads the file again from its start, as `file`, opened anew. The reading
+  // may begin long after (a question may wait in between), so whether what the
+  // first reading noted still holds is settled only as it begins: the notes
+  // are used only when the file then shows the same stamp as when it was first
+  // opened, and are dropped for good where a jump by them finds the file ending
+  // short of where it ended when opened.
   void reopen(std::unique_ptr<InputFile> file);
 
   // The first reading of a file opened by name reads it by the line ends its
@@ -47,7 +50,7 @@ class SummaryFile {
   std::string_view field(std::string& storage);
   std::string line();
   std::string_view line(std::string& storage);
-  bool atEnd() { return file_->atEnd(); }
+  bool atEnd() { return in().atEnd(); }
 
   // Passes over the fields ahead that cannot begin with one of `words` once the
   // field reader has cleaned them, so that the next field read is the next one
@@ -59,12 +62,20 @@ class SummaryFile {
   void passLinesNotBeginning(const Words& words);
 
  private:
+  // The file, for a read: the first after reopen() settles the notes.
+  InputFile& in() {
+    if (!settled_) settleNotes();
+    return *file_;
+  }
+  void settleNotes();
+
   FileSystem* files_ = nullptr;
   std::string name_;
   std::string stamp_;
   std::unique_ptr<InputFile> file_;
   std::optional<PlainLines> notes_;  // taken on the first reading, used on the next
   bool reread_ = false;
+  bool settled_ = true;  // whether the notes are known to hold for file_, or dropped
 };
 
 }  // namespace gamrec
