@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <streambuf>
 #include <string>
 #include <vector>
 
 #include "platform/fakes.h"
 #include "textio/input_file_scan.h"
+#include "textio/skip_test_support.h"
 #include "textio/text.h"
 
 namespace gamrec {
@@ -26,9 +29,11 @@ std::string archive(int count, const std::string& press) {
 
 // The summary read as the passes read it: every field that may begin a field
 // word, then, after reopening, every line that may begin a line word. Between
-// the readings `between` may change the file.
-template <typename Between>
-Texts linesOfSecondReading(MemoryFiles& files, Between between) {
+// the readings `between` may change the file, and `during` once the second
+// reading has read `linesBefore` lines (0: after reopening, before it begins).
+Texts linesOfSecondReading(
+    MemoryFiles& files, const std::function<void()>& between, size_t linesBefore = 0,
+    const std::function<void()>& during = [] {}) {
   SummaryFile summary(files.open("game.sum"), files, "game.sum", kLineWords);
   do {
     summary.field();
@@ -38,6 +43,7 @@ Texts linesOfSecondReading(MemoryFiles& files, Between between) {
   summary.reopen(files.open("game.sum"));
   Texts lines;
   for (;;) {
+    if (lines.size() == linesBefore) during();
     summary.passLinesNotBeginning(kLineWords);
     if (summary.atEnd()) break;
     lines.push_back(summary.line());
@@ -67,6 +73,109 @@ TEST(SummaryFile, ChangedFileIsReadAgainWithoutTheNotes) {
   const Texts lines = linesOfSecondReading(files, [&] { files.files["game.sum"] = after; });
   EXPECT_NE(std::find(lines.begin(), lines.end(), "  Press: rewritten "), lines.end());
   EXPECT_EQ(lines.back(), "Historical");
+}
+
+// A text read as it stands at each read, as a file rewritten in place is read
+// through a descriptor opened before.
+class LiveText : public std::streambuf {
+ public:
+  explicit LiveText(const std::string& text) : text_(text) {}
+
+ protected:
+  int_type underflow() override {
+    if (at_ >= text_.size()) return traits_type::eof();
+    const size_t n = text_.copy(piece_, sizeof piece_, at_);
+    at_ += n;
+    setg(piece_, piece_, piece_ + n);
+    return traits_type::to_int_type(piece_[0]);
+  }
+  pos_type seekoff(off_type off, std::ios::seekdir dir, std::ios::openmode) override {
+    const off_type from = dir == std::ios::beg   ? 0
+                          : dir == std::ios::end ? static_cast<off_type>(text_.size())
+                                                 : static_cast<off_type>(at_ - (egptr() - gptr()));
+    return seekpos(from + off, std::ios::in);
+  }
+  pos_type seekpos(pos_type to, std::ios::openmode) override {
+    at_ = static_cast<size_t>(to);
+    setg(piece_, piece_, piece_);
+    return to;
+  }
+
+ private:
+  const std::string& text_;
+  size_t at_ = 0;
+  char piece_[4096];
+};
+
+// A folder whose files are read through LiveText.
+class LiveFiles : public MemoryFiles {
+ public:
+  std::unique_ptr<InputFile> open(const std::string& name) override {
+    std::optional<std::string> found = lookup(name);
+    if (!found) return nullptr;
+    auto text = std::make_unique<LiveText>(files[*found]);
+    auto in = std::make_unique<LiveStream>(std::move(text));
+    return std::make_unique<InputFile>(std::move(in), name);
+  }
+
+ private:
+  struct LiveStream : std::istream {
+    explicit LiveStream(std::unique_ptr<LiveText> text)
+        : std::istream(text.get()), text_(std::move(text)) {}
+    std::unique_ptr<LiveText> text_;
+  };
+};
+
+// The lines that the second pass acts on.
+bool mattersAfterReopen(const std::string& line) {
+  return startsWith(line, "Historical") || startsWith(trimLeft(line), "Press:");
+}
+
+// The summary rewritten in place, `after` for `before`, once the second reading
+// has read `linesBefore` lines: the lines that it then reads are those of
+// `after` that matter, given that `after` begins with what it had read.
+void expectReadAsRewritten(const std::string& before, const std::string& after, size_t linesBefore,
+                           const std::string& what) {
+  Texts all;
+  {
+    MemoryFiles files;
+    files.files["game.sum"] = after;
+    const DefinitionMode definition;
+    all = linesOfSecondReading(files, [] {});
+  }
+  LiveFiles files;
+  files.files["game.sum"] = before;
+  const auto rewrite = [&] { files.files["game.sum"] = after; };
+  const Texts read = linesOfSecondReading(
+      files, [] {}, linesBefore, rewrite);
+  EXPECT_TRUE(keepsWhatMatters(all, read, mattersAfterReopen)) << what;
+  EXPECT_EQ(read.back(), "Historical") << what;
+}
+
+TEST(SummaryFile, FileRewrittenInPlaceAfterReopeningIsReadAsItNowIs) {
+  const std::string before =
+      "x\r\n" + archive(3000, "  Press: y\r\n") + archive(3000, "") + "Historical\r\n";
+  std::string sameSize = before;
+  sameSize.replace(sameSize.find("Rohan: we hold 2000"), 19, "  Press: rewritten ");
+  std::string unixLines = before;
+  std::erase(unixLines, '\r');
+  const struct {
+    const char* what;
+    std::string after;
+    size_t linesBefore;
+  } cases[] = {
+      {"shorter", "x\r\n" + archive(100, "  Press: z\r\n") + "Historical\r\n", 0},
+      {"the same size", sameSize, 0},
+      {"longer", "x\r\n" + archive(100, "  Press: z\r\n") + archive(9000, "") + "Historical\r\n",
+       0},
+      // Read by the line ends the first reading found, it would be one line.
+      {"Unix line ends", unixLines, 0},
+      // Cut short once the reading has begun (and found the notes holding):
+      // the jump to the end of the second stretch finds no bytes there.
+      {"cut short while read",
+       "x\r\n" + archive(3000, "  Press: y\r\n") + archive(10, "") + "Historical\r\n", 1},
+  };
+  for (const auto& c : cases) expectReadAsRewritten(before, c.after, c.linesBefore, c.what);
 }
 
 // With every fast path off nothing is passed over: each line is read.
