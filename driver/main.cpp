@@ -1,6 +1,7 @@
 // gamrec: files the record of a finished game from its judge's summary.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <string_view>
 
@@ -85,6 +86,10 @@ int main(int argc, char* argv[]) {
   gamrec::Screen screen(std::cout, ::isatty(STDOUT_FILENO) == 1);
   gamrec::StreamConsole console(std::cin, ::isatty(STDIN_FILENO) != 1);
   gamrec::DiskFiles files;
+  // A testing aid: the temporary files' names become known in advance, so that
+  // a test can plant something under the first one.
+  if (const char* seed = std::getenv("GAMREC_TEST_NAME_SEED"))
+    files.drawNamesFrom(std::strtoull(seed, nullptr, 10));
   gamrec::Platform platform{screen, console, files, command.tail, command.dryRun};
   const gamrec::RunReport report = gamrec::run(platform);
   // What standard error adds comes after the last of the screen.

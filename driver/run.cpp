@@ -98,7 +98,7 @@ void runPhases(Platform& io, GameRecord& record, RunReport& report) {
   const std::string content = out.str();
   const std::optional<std::string> earlier = io.files.lookup(record.gameName + ".gam");
   const std::string recordFile = recordFileName(io.files, earlier, summaryName);
-  if (!io.dryRun) io.files.replace(recordFile, content);
+  if (!io.dryRun) io.files.replace(recordFile, content, "");
   report.recordFile = recordFile;
   report.recordLines = static_cast<long>(std::count(content.begin(), content.end(), '\n'));
   report.replacedEarlier = earlier.has_value();

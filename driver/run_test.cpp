@@ -326,7 +326,7 @@ TEST(Run, SummaryWithNothingRecognisableKeepsTheStartValues) {
 // A folder where nothing can be written, as a full disk or a read-only folder.
 class UnwritableFiles : public MemoryFiles {
  public:
-  void replace(const std::string& diskName, std::string_view) override {
+  void replace(const std::string& diskName, std::string_view, const std::string&) override {
     throw RunEnd::error({"Cannot write " + diskName + ": Read-only file system"});
   }
 };

@@ -3,6 +3,8 @@
 // byte order of the names.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,10 +32,17 @@ class FileSystem {
   // cannot be told: a file that shows the same stamp twice did not change in
   // between.
   virtual std::string stamp(const std::string& name) = 0;
+  // The bytes of the file `diskName` (its name on disk) as they stand, none
+  // when it cannot be read.
+  virtual std::optional<std::string> contents(const std::string& diskName) = 0;
   // Replaces (or creates) the file `diskName` with `content` as one step: a
   // failure leaves any earlier file of that name as it was and ends the run with
-  // "Cannot write <diskName>: <reason>".
-  virtual void replace(const std::string& diskName, std::string_view content) = 0;
+  // "Cannot write <file>: <reason>", naming the file that could not be written.
+  // With a `backupName`, the file replaced is kept under that name (replacing
+  // any file that has it) before it is replaced, so that at every moment the
+  // folder holds it under one of the two names.
+  virtual void replace(const std::string& diskName, std::string_view content,
+                       const std::string& backupName) = 0;
 
   // What the lookups met that the user should know, one line each, each once.
   const std::vector<std::string>& notes() const { return notes_; }
@@ -54,10 +63,36 @@ class DiskFiles : public FileSystem {
   std::string folderPath() override;
   std::unique_ptr<InputFile> open(const std::string& name) override;
   std::string stamp(const std::string& name) override;
-  void replace(const std::string& diskName, std::string_view content) override;
+  std::optional<std::string> contents(const std::string& diskName) override;
+  // The new file is written under a name no one can guess, beside the old,
+  // and on the disk before it takes the old one's name; the folder follows.
+  void replace(const std::string& diskName, std::string_view content,
+               const std::string& backupName) override;
+
+  // Testing aids. drawNamesFrom: the temporary files' names are drawn from
+  // `seed`, seed + 1, ... (as 16 hex digits: ".demo1.gam.000000000000002a.tmp")
+  // in place of random numbers, so that a test knows them in advance.
+  // stopAfterStep: the process ends at once (exit status kStoppedStatus) when
+  // step `step` of a replacement is done, to show what each moment of it
+  // leaves on the disk.
+  void drawNamesFrom(std::uint64_t seed);
+  void stopAfterStep(int step);
+  static constexpr int kStoppedStatus = 99;
 
  private:
+  std::string temporaryName(const std::string& forName);
+  // A new file in the folder, under a temporary name for `forName`, that holds
+  // `content` on the disk; `like` as os::createNewFile.
+  std::filesystem::path makeNewFile(const std::string& forName, std::string_view content,
+                                    const std::filesystem::path* like);
+  // The record `diskName` under a temporary name for `backupName` too.
+  std::filesystem::path makeBackup(const std::string& diskName, const std::string& backupName);
+  void stepDone();
+
   std::string folder_;
+  std::optional<std::uint64_t> seed_;
+  int stopAfter_ = 0;
+  int steps_ = 0;
 };
 
 }  // namespace gamrec

@@ -173,13 +173,35 @@ TEST(DiskFiles, ReplaceWritesTheBytesAndLeavesNoTemporaryFile) {
   TempFolder folder;
   DiskFiles files(folder.path().string());
   const std::string content = "line 1\r\n\0\x1a\xff\r\n"s;
-  files.replace("demo1.gam", content);
+  files.replace("demo1.gam", content, "");
   EXPECT_EQ(folder.read("demo1.gam"), content);
-  files.replace("demo1.gam", "new\r\n");
+  files.replace("demo1.gam", "new\r\n", "");
   EXPECT_EQ(folder.read("demo1.gam"), "new\r\n");
-  files.replace("demo1.gam", "");
+  files.replace("demo1.gam", "", "");
   EXPECT_EQ(folder.read("demo1.gam"), "");
   EXPECT_EQ(folder.names(), Names{"demo1.gam"});
+}
+
+// Whatever stands at a temporary file's name (a link to another file, a link
+// that leads nowhere, a folder) is stepped over, never written through, and
+// stays as it was; the record comes out a plain file.
+TEST(DiskFiles, ReplaceStepsOverWhateverHoldsATemporaryName) {
+  TempFolder folder;
+  folder.write("demo1.gam", "old\r\n");
+  folder.write("other", "not to be touched");
+  fs::create_symlink("other", folder.path() / ".demo1.gam.0000000000000007.tmp");
+  fs::create_symlink("nowhere", folder.path() / ".demo1.gam.0000000000000008.tmp");
+  fs::create_directory(folder.path() / ".demo1.gam.0000000000000009.tmp");
+  DiskFiles files(folder.path().string());
+  files.drawNamesFrom(7);
+  files.replace("demo1.gam", "new\r\n", "");
+  EXPECT_EQ(folder.read("demo1.gam"), "new\r\n");
+  EXPECT_FALSE(fs::is_symlink(folder.path() / "demo1.gam"));
+  EXPECT_EQ(folder.read("other"), "not to be touched");
+  EXPECT_FALSE(fs::exists(folder.path() / "nowhere"));
+  EXPECT_EQ(folder.names(),
+            (Names{".demo1.gam.0000000000000007.tmp", ".demo1.gam.0000000000000008.tmp",
+                   ".demo1.gam.0000000000000009.tmp", "demo1.gam", "other"}));
 }
 
 // As an editor's save does: a replaced record keeps the mode of the file it
@@ -189,7 +211,7 @@ TEST(DiskFiles, ReplaceKeepsTheModeOwnerAndGroupOfTheReplacedFile) {
   TempFolder folder;
   DiskFiles files(folder.path().string());
   const mode_t oldMask = ::umask(022);
-  files.replace("new.gam", "x\r\n");
+  files.replace("new.gam", "x\r\n", "");
   ::umask(oldMask);
   struct stat st {};
   ASSERT_EQ(::stat((folder.path() / "new.gam").c_str(), &st), 0);
@@ -198,7 +220,7 @@ TEST(DiskFiles, ReplaceKeepsTheModeOwnerAndGroupOfTheReplacedFile) {
   for (mode_t mode : {0640u, 0600u, 0664u, 0444u}) {
     folder.write("demo1.gam", "old\r\n");
     ASSERT_EQ(::chmod((folder.path() / "demo1.gam").c_str(), mode), 0);
-    files.replace("demo1.gam", "new\r\n");
+    files.replace("demo1.gam", "new\r\n", "");
     ASSERT_EQ(::stat((folder.path() / "demo1.gam").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
     EXPECT_EQ(folder.read("demo1.gam"), "new\r\n");
@@ -208,7 +230,7 @@ TEST(DiskFiles, ReplaceKeepsTheModeOwnerAndGroupOfTheReplacedFile) {
   if (::geteuid() != 0) GTEST_SKIP() << "only a privileged user can give a file away";
   const fs::path path = folder.path() / "demo1.gam";
   ASSERT_EQ(::chown(path.c_str(), 12345, 23456), 0);
-  files.replace("demo1.gam", "again\r\n");
+  files.replace("demo1.gam", "again\r\n", "");
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_uid, 12345u);
   EXPECT_EQ(st.st_gid, 23456u);
@@ -236,7 +258,7 @@ TEST(DiskFiles, ReplaceByAUserWhoCannotKeepTheGroupGrantsItNoMore) {
       // The owner of the file, without its group.
       if (::setgroups(0, nullptr) != 0 || ::setgid(kUser) != 0 || ::setuid(kUser) != 0) ::_exit(3);
       try {
-        DiskFiles(folder.path().string()).replace("demo1.gam", "new\r\n");
+        DiskFiles(folder.path().string()).replace("demo1.gam", "new\r\n", "");
       } catch (const RunEnd&) {
         ::_exit(2);
       }
@@ -258,7 +280,7 @@ TEST(DiskFiles, ReplaceByAUserWhoCannotKeepTheGroupGrantsItNoMore) {
 TEST(DiskFiles, ReplaceFailsInAMissingFolder) {
   TempFolder folder;
   DiskFiles files((folder.path() / "missing").string());
-  auto end = runEndOf([&] { files.replace("demo1.gam", "x\r\n"); });
+  auto end = runEndOf([&] { files.replace("demo1.gam", "x\r\n", ""); });
   ASSERT_TRUE(end.has_value());
   EXPECT_EQ(end->status(), ExitStatus::kError);
   ASSERT_EQ(end->lines().size(), 1u);
@@ -273,7 +295,7 @@ TEST(DiskFiles, ReplaceFailureLeavesNoTemporaryFile) {
   fs::create_directory(folder.path() / "demo1.gam");
   folder.write("demo1.gam/keep", "kept");
   DiskFiles files(folder.path().string());
-  auto end = runEndOf([&] { files.replace("demo1.gam", "x\r\n"); });
+  auto end = runEndOf([&] { files.replace("demo1.gam", "x\r\n", ""); });
   ASSERT_TRUE(end.has_value());
   EXPECT_EQ(end->status(), ExitStatus::kError);
   EXPECT_TRUE(end->lines().at(0).starts_with("Cannot write demo1.gam: ")) << end->lines().at(0);
@@ -292,7 +314,7 @@ TEST(DiskFiles, ReplaceFailsInAReadOnlyFolderLeavingTheOldFile) {
     GTEST_SKIP() << "this user can write to a read-only folder";
   }
   DiskFiles files(folder.path().string());
-  auto end = runEndOf([&] { files.replace("demo1.gam", "new\r\n"); });
+  auto end = runEndOf([&] { files.replace("demo1.gam", "new\r\n", ""); });
   ASSERT_TRUE(end.has_value());
   EXPECT_EQ(end->status(), ExitStatus::kError);
   EXPECT_TRUE(end->lines().at(0).starts_with("Cannot write demo1.gam: ")) << end->lines().at(0);
@@ -309,7 +331,7 @@ TEST(MemoryFiles, FindsAndReplacesLikeTheDisk) {
   EXPECT_EQ(file->name(), "DEMO1.sum");
   EXPECT_EQ(readField(*file), "A");
   EXPECT_EQ(files.open("judge.h"), nullptr);
-  files.replace("demo1.gam", "x\r\n");
+  files.replace("demo1.gam", "x\r\n", "");
   EXPECT_EQ(files.files["demo1.gam"], "x\r\n");
   files.files["DEMO1.SUM"] = "";
   files.lookup("demo1.sum");
