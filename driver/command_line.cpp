@@ -17,14 +17,22 @@ CommandLine refused(std::string reason, std::string advice = std::string(kTryHel
   return line;
 }
 
-std::string quoted(std::string_view word) { return "'" + std::string(word) + "'"; }
+// A word of the command line in a message, its control bytes shown.
+std::string quoted(std::string_view word) { return "'" + visibleBytes(word) + "'"; }
 
-// A word as the shell would take it back unchanged.
+// A word as the shell would take it back unchanged. One that holds control
+// bytes is written $'...', where they read \xNN as in every message.
 std::string shellWord(std::string_view word) {
   const bool plain = !word.empty() && word.find_first_not_of(
                                           "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
                                           "0123456789._-+/,:@%=") == std::string_view::npos;
   if (plain) return std::string(word);
+  if (visibleBytes(word) != word) {
+    std::string out = "$'";
+    for (char c : word)
+      out += c == '\'' || c == '\\' ? std::string("\\") + c : visibleBytes({&c, 1});
+    return out + "'";
+  }
   std::string out = "'";
   for (char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return out + "'";

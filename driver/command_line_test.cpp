@@ -94,6 +94,17 @@ TEST(CommandLine, RefusedWithWhatToDoInstead) {
        {"gamrec: a game name cannot hold a '/': 'games/'",
         "Run gamrec in the folder that holds the summary, with the game name alone: "
         "cd games && gamrec GAME"}},
+      // Control bytes of a word are shown, never sent to the terminal; the
+      // command given back holds them as the shell reads \xNN in $'...'.
+      {{"--fr\x1b[2Job"}, {"gamrec: unknown option '--fr\\x1B[2Job'", tryHelp}},
+      {{"a\tb", "c\x7f'\\"},
+       {"gamrec: one game at a time, but 2 names were given: 'a\\x09b' 'c\\x7F'\\'",
+        "Run gamrec once for each game, with its name alone: gamrec $'a\\x09b', then gamrec "
+        "$'c\\x7F\\'\\\\'"}},
+      {{"dir\x1b/g\x01"},
+       {"gamrec: a game name cannot hold a '/': 'dir\\x1B/g\\x01'",
+        "Run gamrec in the folder that holds the summary, with the game name alone: "
+        "cd $'dir\\x1B' && gamrec $'g\\x01'"}},
       {{"--check"}, {"gamrec: option '--check' needs one or more files", tryHelp}},
       {{"--json"}, {"gamrec: option '--json' needs a file", tryHelp}},
       {{"--json", "a.gam", "--json", "b.gam"}, {"gamrec: --json reads one file", tryHelp}},

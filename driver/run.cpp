@@ -42,9 +42,19 @@ void noteUnknownInitials(const GameRecord& record, RunReport& report) {
   std::string letters, initials;
   for (char c : unknown) letters += std::string(" ") + c;
   for (long p = 1; p <= record.powerCount; ++p) initials += " " + record.powerInitial.at(p);
-  report.notes.push_back(
-      "warning: participants " + record.result + ": no power of this game has the initial" +
-      (unknown.size() > 1 ? "s" : "") + letters + " (its powers:" + initials + "); filed as given");
+  report.notes.push_back("warning: participants " + visibleBytes(record.result) +
+                         ": no power of this game has the initial" +
+                         (unknown.size() > 1 ? "s" : "") + visibleBytes(letters) +
+                         " (its powers:" + visibleBytes(initials) + "); filed as given");
+}
+
+std::string caseClashNote(const CaseClash& clash) {
+  std::string note = "warning: " + visibleBytes(clash.name) + " matches " +
+                     std::to_string(clash.files.size()) +
+                     " files that differ only in letter case (";
+  for (const std::string& file : clash.files)
+    note += (&file == &clash.files.front() ? "" : ", ") + visibleBytes(file);
+  return note + "); used " + visibleBytes(clash.used);
 }
 
 // The record file replaces one of the game's name in any case; a new one takes
@@ -120,8 +130,10 @@ RunReport run(Platform& platform, GameRecord& record) {
     report.notes.insert(report.notes.end(), end.notes().begin(), end.notes().end());
   }
   // The files' notes come first: they were met first.
-  report.notes.insert(report.notes.begin(), platform.files.notes().begin(),
-                      platform.files.notes().end());
+  std::vector<std::string> clashes;
+  for (const CaseClash& clash : platform.files.caseClashes())
+    clashes.push_back(caseClashNote(clash));
+  report.notes.insert(report.notes.begin(), clashes.begin(), clashes.end());
   return report;
 }
 
@@ -135,7 +147,8 @@ std::vector<std::string> reportLines(const RunReport& report) {
   switch (report.status) {
     case ExitStatus::kWritten: {
       std::string line = (report.dryRun ? "dry run: would have written " : "wrote ") +
-                         report.recordFile + " (" + std::to_string(report.recordLines) + " lines)";
+                         visibleBytes(report.recordFile) + " (" +
+                         std::to_string(report.recordLines) + " lines)";
       if (report.replacedEarlier) line += ", replacing the earlier record";
       lines.push_back(line);
       break;

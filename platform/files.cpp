@@ -47,12 +47,9 @@ std::optional<std::string> FileSystem::lookup(const std::string& name) {
     if (foldCase(candidate) == key) same.push_back(candidate);
   if (same.size() > 1) {
     std::sort(same.begin(), same.end());
-    std::string note = "warning: " + name + " matches " + std::to_string(same.size()) +
-                       " files that differ only in letter case (";
-    for (const std::string& candidate : same)
-      note += (candidate == same.front() ? "" : ", ") + candidate;
-    note += "); used " + *found;
-    if (std::find(notes_.begin(), notes_.end(), note) == notes_.end()) notes_.push_back(note);
+    CaseClash clash{name, std::move(same), *found};
+    if (std::find(clashes_.begin(), clashes_.end(), clash) == clashes_.end())
+      clashes_.push_back(std::move(clash));
   }
   return found;
 }

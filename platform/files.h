@@ -15,6 +15,15 @@
 
 namespace gamrec {
 
+// A name that found several files that differ only in letter case: the name
+// asked for, those files in byte order, and the one taken.
+struct CaseClash {
+  std::string name;
+  std::vector<std::string> files;
+  std::string used;
+  bool operator==(const CaseClash&) const = default;
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -23,7 +32,7 @@ class FileSystem {
   // The folder as the user knows it: its absolute path.
   virtual std::string folderPath() = 0;
   // The name on disk of the file that `name` finds, if any. When several files
-  // match it in different letter case, a note says which one was taken.
+  // match it in different letter case, caseClashes() says which one was taken.
   std::optional<std::string> lookup(const std::string& name);
   // Opens the file that `name` finds; nullptr when there is none. A file that
   // exists but cannot be read ends the run with a message.
@@ -44,11 +53,11 @@ class FileSystem {
   virtual void replace(const std::string& diskName, std::string_view content,
                        const std::string& backupName) = 0;
 
-  // What the lookups met that the user should know, one line each, each once.
-  const std::vector<std::string>& notes() const { return notes_; }
+  // The clashes the lookups met, in the order met, each once.
+  const std::vector<CaseClash>& caseClashes() const { return clashes_; }
 
  private:
-  std::vector<std::string> notes_;
+  std::vector<CaseClash> clashes_;
 };
 
 // Chooses among candidate names the one that `name` finds.

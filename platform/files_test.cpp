@@ -129,16 +129,13 @@ TEST(DiskFiles, NotesWhichOfSeveralCaseVariantsWasTaken) {
   folder.write("judge.h", "");
   DiskFiles files(folder.path().string());
   files.open("judge.h");
-  EXPECT_EQ(files.notes(), Names{});
+  EXPECT_EQ(files.caseClashes(), std::vector<CaseClash>{});
   files.open("Demo1.sum");
-  files.stamp("Demo1.sum");  // the same lookup again is noted once
-  EXPECT_EQ(files.notes(), Names{"warning: Demo1.sum matches 2 files that differ only in letter "
-                                 "case (DEMO1.SUM, demo1.sum); used DEMO1.SUM"});
+  files.stamp("Demo1.sum");   // the same lookup again is noted once
   files.lookup("demo1.sum");  // the exact name wins, but the other is still there
-  EXPECT_EQ(files.notes().size(), 2u);
-  EXPECT_EQ(files.notes().back(),
-            "warning: demo1.sum matches 2 files that differ only in letter "
-            "case (DEMO1.SUM, demo1.sum); used demo1.sum");
+  EXPECT_EQ(files.caseClashes(),
+            (std::vector<CaseClash>{{"Demo1.sum", {"DEMO1.SUM", "demo1.sum"}, "DEMO1.SUM"},
+                                    {"demo1.sum", {"DEMO1.SUM", "demo1.sum"}, "demo1.sum"}}));
   EXPECT_EQ(files.folderPath(), folder.path().string());
 }
 
@@ -335,8 +332,8 @@ TEST(MemoryFiles, FindsAndReplacesLikeTheDisk) {
   EXPECT_EQ(files.files["demo1.gam"], "x\r\n");
   files.files["DEMO1.SUM"] = "";
   files.lookup("demo1.sum");
-  EXPECT_EQ(files.notes(), Names{"warning: demo1.sum matches 2 files that differ only in letter "
-                                 "case (DEMO1.SUM, Demo1.SUM); used DEMO1.SUM"});
+  const std::vector<CaseClash> clashes{{"demo1.sum", {"DEMO1.SUM", "Demo1.SUM"}, "DEMO1.SUM"}};
+  EXPECT_EQ(files.caseClashes(), clashes);
 }
 
 // A file that holds no carriage return before its end (its first control-Z, or
