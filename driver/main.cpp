@@ -64,7 +64,11 @@ constexpr int kRefused = 64;
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const gamrec::CommandLine command = gamrec::parseCommandLine(argc, argv);
+  gamrec::Environment environment;
+  if (const char* value = std::getenv("VERSION_CONTROL")) environment.versionControl = value;
+  if (const char* value = std::getenv("SIMPLE_BACKUP_SUFFIX"))
+    environment.simpleBackupSuffix = value;
+  const gamrec::CommandLine command = gamrec::parseCommandLine(argc, argv, environment);
   switch (command.mode) {
     case gamrec::CommandLine::Mode::kHelp:
       std::cout << kUsage;
@@ -90,7 +94,7 @@ int main(int argc, char* argv[]) {
   // a test can plant something under the first one.
   if (const char* seed = std::getenv("GAMREC_TEST_NAME_SEED"))
     files.drawNamesFrom(std::strtoull(seed, nullptr, 10));
-  gamrec::Platform platform{screen, console, files, command.tail, command.dryRun};
+  gamrec::Platform platform{screen, console, files, command.tail, command.dryRun, command.backup};
   const gamrec::RunReport report = gamrec::run(platform);
   // What standard error adds comes after the last of the screen.
   std::cout.flush();

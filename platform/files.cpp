@@ -16,15 +16,12 @@ namespace gamrec {
 
 namespace fs = std::filesystem;
 
-namespace {
-// The name with the letters A-Z made lower case; other bytes stay.
 std::string foldCase(std::string_view name) {
   std::string folded(name);
   for (char& c : folded)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return folded;
 }
-}  // namespace
 
 std::optional<std::string> matchName(const std::string& name,
                                      const std::vector<std::string>& candidates) {
@@ -150,7 +147,7 @@ fs::path DiskFiles::makeNewFile(const std::string& forName, std::string_view con
 fs::path DiskFiles::makeBackup(const std::string& diskName, const std::string& backupName) {
   const fs::path record = fs::path(folder_) / diskName;
   constexpr int kTries = 100;
-  for (int i = 0; i < kTries; ++i) {
+  for (int i = 0; i < kTries && !copyBackups_; ++i) {
     const fs::path path = fs::path(folder_) / temporaryName(backupName);
     const std::error_code error = os::linkNewName(record, path);
     if (error == std::errc::file_exists) continue;

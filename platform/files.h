@@ -60,6 +60,10 @@ class FileSystem {
   std::vector<CaseClash> clashes_;
 };
 
+// The name with the letters A-Z made lower case, as names are compared; other
+// bytes stay.
+std::string foldCase(std::string_view name);
+
 // Chooses among candidate names the one that `name` finds.
 std::optional<std::string> matchName(const std::string& name,
                                      const std::vector<std::string>& candidates);
@@ -83,9 +87,11 @@ class DiskFiles : public FileSystem {
   // in place of random numbers, so that a test knows them in advance.
   // stopAfterStep: the process ends at once (exit status kStoppedStatus) when
   // step `step` of a replacement is done, to show what each moment of it
-  // leaves on the disk.
+  // leaves on the disk. copyBackups: backups are copied, as on a file system
+  // that cannot give a file a second name.
   void drawNamesFrom(std::uint64_t seed);
   void stopAfterStep(int step);
+  void copyBackups() { copyBackups_ = true; }
   static constexpr int kStoppedStatus = 99;
 
  private:
@@ -101,6 +107,7 @@ class DiskFiles : public FileSystem {
   std::string folder_;
   std::optional<std::uint64_t> seed_;
   int stopAfter_ = 0;
+  bool copyBackups_ = false;
   int steps_ = 0;
 };
 

@@ -274,6 +274,111 @@ TEST(DiskFiles, ReplaceByAUserWhoCannotKeepTheGroupGrantsItNoMore) {
   }
 }
 
+// The backup is the file replaced, bytes and mode, whether it is a second
+// name for it or a copy; a backup of that name before is replaced.
+TEST(DiskFiles, ReplaceKeepsTheOldFileUnderTheBackupName) {
+  for (bool copy : {false, true}) {
+    TempFolder folder;
+    folder.write("demo1.gam", "old\r\n");
+    ASSERT_EQ(::chmod((folder.path() / "demo1.gam").c_str(), 0640), 0);
+    folder.write("DEMO1.GAM~", "older\r\n");
+    DiskFiles files(folder.path().string());
+    if (copy) files.copyBackups();
+    files.replace("demo1.gam", "new\r\n", "DEMO1.GAM~");
+    EXPECT_EQ(folder.read("demo1.gam"), "new\r\n") << copy;
+    EXPECT_EQ(folder.read("DEMO1.GAM~"), "old\r\n") << copy;
+    struct stat st {};
+    ASSERT_EQ(::stat((folder.path() / "DEMO1.GAM~").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u) << copy;
+    EXPECT_EQ(st.st_nlink, 1u) << copy;
+    ASSERT_EQ(::stat((folder.path() / "demo1.gam").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u) << copy;
+    EXPECT_EQ(folder.names(), (Names{"DEMO1.GAM~", "demo1.gam"})) << copy;
+  }
+}
+
+// A backup that cannot take its name (a folder holds it) stops the run before
+// the record is touched, and leaves no temporary file.
+TEST(DiskFiles, ReplaceFailsWhenTheBackupCannotBeMade) {
+  for (bool copy : {false, true}) {
+    TempFolder folder;
+    folder.write("demo1.gam", "old\r\n");
+    fs::create_directory(folder.path() / "demo1.gam~");
+    DiskFiles files(folder.path().string());
+    if (copy) files.copyBackups();
+    auto end = runEndOf([&] { files.replace("demo1.gam", "new\r\n", "demo1.gam~"); });
+    ASSERT_TRUE(end.has_value());
+    EXPECT_TRUE(end->lines().at(0).starts_with("Cannot write demo1.gam~: ")) << end->lines().at(0);
+    EXPECT_EQ(folder.read("demo1.gam"), "old\r\n");
+    EXPECT_EQ(folder.names(), (Names{"demo1.gam", "demo1.gam~"}));
+  }
+}
+
+// The process ended after each step of a replacement in turn: at every moment
+// the record's name holds the old record or the new one, and a backup that
+// stands under its name is whole (the old record, or the backup before it).
+TEST(DiskFiles, ReplaceStoppedAtAnyStepLeavesTheOldOrTheNewRecord) {
+  const struct {
+    const char* backup;
+    bool copy;
+    int steps;  // of the whole replacement
+  } cases[] = {{"", false, 5},
+               {"demo1.gam.~2~", false, 8},
+               {"demo1.gam~", false, 8},
+               {"demo1.gam~", true, 10}};
+  for (const auto& c : cases) {
+    bool completed = false;
+    for (int step = 1; !completed && step < 50; ++step) {
+      TempFolder folder;
+      folder.write("demo1.gam", "old\r\n");
+      folder.write("demo1.gam~", "older\r\n");
+      folder.write("demo1.gam.~1~", "oldest\r\n");
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        DiskFiles files(folder.path().string());
+        files.stopAfterStep(step);
+        if (c.copy) files.copyBackups();
+        try {
+          files.replace("demo1.gam", "new\r\n", c.backup);
+        } catch (const RunEnd&) {
+          std::_Exit(2);
+        }
+        std::_Exit(0);
+      }
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFEXITED(status));
+      const int exit = WEXITSTATUS(status);
+      ASSERT_TRUE(exit == 0 || exit == DiskFiles::kStoppedStatus) << step << " " << exit;
+      completed = exit == 0;
+      const std::string where =
+          std::string(c.backup) + (c.copy ? " copied" : "") + ", step " + std::to_string(step);
+      const std::string record = folder.read("demo1.gam");
+      EXPECT_TRUE(record == "old\r\n" || record == "new\r\n") << where << ": " << record;
+      const std::string simple = folder.read("demo1.gam~");
+      EXPECT_TRUE(simple == "older\r\n" || (simple == "old\r\n" && c.backup == "demo1.gam~"s))
+          << where << ": " << simple;
+      EXPECT_EQ(folder.read("demo1.gam.~1~"), "oldest\r\n") << where;
+      if (fs::exists(folder.path() / "demo1.gam.~2~")) {
+        EXPECT_EQ(folder.read("demo1.gam.~2~"), "old\r\n") << where;
+      }
+      // Once the record is the new one, its backup stands.
+      if (record == "new\r\n" && *c.backup) {
+        EXPECT_EQ(folder.read(c.backup), "old\r\n") << where;
+      }
+      if (completed) {
+        Names left{"demo1.gam", "demo1.gam.~1~", "demo1.gam~"};
+        if (c.backup == "demo1.gam.~2~"s) left.insert(left.begin() + 2, "demo1.gam.~2~");
+        EXPECT_EQ(folder.names(), left) << where;
+        EXPECT_EQ(record, "new\r\n") << where;
+        EXPECT_EQ(step, c.steps + 1) << where;  // each step was reached in turn
+      }
+    }
+    EXPECT_TRUE(completed) << c.backup;
+  }
+}
+
 TEST(DiskFiles, ReplaceFailsInAMissingFolder) {
   TempFolder folder;
   DiskFiles files((folder.path() / "missing").string());
