@@ -21,6 +21,18 @@ Files the record of a finished game from the summary its judge mailed.
 
 Options:
   -n, --dry-run     run everything, the review included, and write no file
+  -b, --backup[=CONTROL]
+                    keep the earlier record that a completed run replaces,
+                    the GNU way; CONTROL (else $VERSION_CONTROL, else
+                    existing) is one of:
+                      none, off      no backup
+                      numbered, t    GAME.gam.~1~, GAME.gam.~2~, ...
+                      existing, nil  numbered where numbered backups exist,
+                                     else simple
+                      simple, never  GAME.gam~
+  -S, --suffix=SUFFIX
+                    the simple backup's suffix, else $SIMPLE_BACKUP_SUFFIX,
+                    else ~ (asks for a backup too)
   --check FILE...   check game record files (any path; none is changed):
                     each is sound, or the first line that breaks the layout
                     is named, with what a reader could trip over; exit 0
@@ -39,7 +51,7 @@ Files, all in the working directory (names match in any letter case):
               ended by a record whose code is zz999Z
   judge.h     the judge list: code, description per record, ended by ZZZZ
   GAME.gam    the game record written at the end (replaced as a whole, and
-              only when the run completes)
+              only when the run completes; -b keeps the earlier one)
 
 Questions it may ask:
   - the win or draw participants, when the summary names none (initials such
@@ -48,7 +60,11 @@ Questions it may ask:
   - where the game was played, when the summary names no judge
 
 The screen shows the dialogue; standard error then says what happened to
-the record, with warnings and hints.
+the record, with warnings and hints. A record that replaced an earlier one
+says how that compared (identical; it differed from line N on; which had M
+lines and differed from line N on) and where it was kept, on one line:
+  gamrec: wrote demo1.gam (80 lines), replacing the earlier record (it
+  differed from line 16 on), backup in demo1.gam.~2~
 
 Exit status:
   0  the game record file was written (with -n: would have been)
