@@ -437,6 +437,18 @@ TEST(Run, EveryOtherEndingLeavesTheRecordFileAsItWas) {
 
 // Standard error's last line says what became of the record; a dry run shows
 // the same screen and writes nothing.
+// The names of a letter-case clash show their control bytes on standard error.
+TEST(Run, CaseClashNoteShowsControlBytes) {
+  MemoryFiles files = demoFolder("de\x1bmo.sum");
+  files.files["DE\x1bMO.SUM"] = kDemoSummary;
+  const Ran ran = runTool(files, "DE\x1bMO");
+  ASSERT_EQ(ran.status, ExitStatus::kWritten);
+  EXPECT_EQ(ran.report.front(),
+            "warning: DE\\x1BMO.sum matches 2 files that differ only in letter case "
+            "(DE\\x1BMO.SUM, de\\x1Bmo.sum); used DE\\x1BMO.SUM");
+  EXPECT_EQ(ran.report.back(), "wrote DE\\x1BMO.gam (80 lines)");
+}
+
 // The line says what the new record replaced, and where that was kept.
 TEST(Run, ReportsWhatBecameOfTheRecord) {
   using Kind = BackupRule::Kind;
