@@ -1,5 +1,6 @@
 #include "driver/command_line.h"
 
+#include <iterator>
 #include <string_view>
 
 #include "textio/text.h"
@@ -17,17 +18,65 @@ CommandLine refused(std::string reason, std::string advice = std::string(kTryHel
   return line;
 }
 
-std::string quoted(std::string_view word) { return "'" + std::string(word) + "'"; }
+// A word of the command line in a message, its control bytes shown.
+std::string quoted(std::string_view word) { return "'" + visibleBytes(word) + "'"; }
 
-// A word as the shell would take it back unchanged.
+// A word as the shell would take it back unchanged. One that holds control
+// bytes is written $'...', where they read \xNN as in every message.
 std::string shellWord(std::string_view word) {
   const bool plain = !word.empty() && word.find_first_not_of(
                                           "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
                                           "0123456789._-+/,:@%=") == std::string_view::npos;
   if (plain) return std::string(word);
+  if (visibleBytes(word) != word) {
+    std::string out = "$'";
+    for (char c : word)
+      out += c == '\'' || c == '\\' ? std::string("\\") + c : visibleBytes({&c, 1});
+    return out + "'";
+  }
   std::string out = "'";
   for (char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return out + "'";
+}
+
+struct BackupControl {
+  std::string_view name;
+  BackupRule::Kind kind;
+};
+// In GNU's order, each with its synonym.
+constexpr BackupControl kBackupControls[] = {
+    {"none", BackupRule::Kind::kNone},         {"off", BackupRule::Kind::kNone},
+    {"simple", BackupRule::Kind::kSimple},     {"never", BackupRule::Kind::kSimple},
+    {"existing", BackupRule::Kind::kExisting}, {"nil", BackupRule::Kind::kExisting},
+    {"numbered", BackupRule::Kind::kNumbered}, {"t", BackupRule::Kind::kNumbered},
+};
+
+// The control named by `value` (its whole name, or a beginning that only
+// names of one control share), or the refusal that lists the valid ones,
+// `context` being where the value was given.
+std::optional<BackupRule::Kind> backupControl(std::string_view value, std::string_view context,
+                                              CommandLine& refusal) {
+  std::optional<BackupRule::Kind> found;
+  bool ambiguous = false;
+  for (const BackupControl& control : kBackupControls) {
+    if (control.name == value) return control.kind;
+    if (!control.name.starts_with(value)) continue;
+    if (found && *found != control.kind) ambiguous = true;
+    found = control.kind;
+  }
+  if (found && !ambiguous && !value.empty()) return found;
+  refusal = refused(std::string(ambiguous ? "ambiguous" : "invalid") + " argument " +
+                    quoted(value) + " for " + quoted(context));
+  std::vector<std::string> valid{"Valid arguments are:"};
+  for (size_t i = 0; i < std::size(kBackupControls); ++i) {
+    const BackupControl& control = kBackupControls[i];
+    if (i > 0 && kBackupControls[i - 1].kind == control.kind)
+      valid.back() += ", " + quoted(control.name);
+    else
+      valid.push_back("  - " + quoted(control.name));
+  }
+  refusal.refusal.insert(refusal.refusal.begin() + 1, valid.begin(), valid.end());
+  return std::nullopt;
 }
 
 // A path where a game name belongs: the tool reads only its working folder, so
@@ -46,10 +95,13 @@ CommandLine refusedPath(const std::string& path) {
 
 }  // namespace
 
-CommandLine parseCommandLine(const std::vector<std::string>& words) {
+CommandLine parseCommandLine(const std::vector<std::string>& words,
+                             const Environment& environment) {
   CommandLine line;
   std::vector<std::string> operands;
-  bool check = false, json = false, optionsEnded = false;
+  bool check = false, json = false, optionsEnded = false, backup = false;
+  std::optional<BackupRule::Kind> control;
+  std::optional<std::string> suffix;
   for (size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
     if (optionsEnded || word == "-" || !word.starts_with('-')) {
@@ -64,6 +116,20 @@ CommandLine parseCommandLine(const std::vector<std::string>& words) {
       return line;
     } else if (word == "-n" || word == "--dry-run") {
       line.dryRun = true;
+    } else if (word == "-b" || word == "--backup") {
+      backup = true;
+    } else if (word.starts_with("--backup=")) {
+      backup = true;
+      const std::string_view value = std::string_view(word).substr(9);
+      // An empty control is none given: VERSION_CONTROL's holds.
+      if (!value.empty() && !(control = backupControl(value, "--backup", line))) return line;
+    } else if (word == "-S" || word == "--suffix") {
+      if (i + 1 == words.size()) return refused("option " + quoted(word) + " needs a suffix");
+      backup = true;
+      suffix = words[++i];
+    } else if (word.starts_with("-S") || word.starts_with("--suffix=")) {
+      backup = true;
+      suffix = word.substr(word.starts_with("-S") ? 2 : 9);
     } else if (word == "--check") {
       check = true;
     } else if (word == "--json") {
@@ -74,6 +140,16 @@ CommandLine parseCommandLine(const std::vector<std::string>& words) {
     } else {
       return refused("unknown option " + quoted(word));
     }
+  }
+
+  if (backup) {
+    if (!control && environment.versionControl && !environment.versionControl->empty() &&
+        !(control = backupControl(*environment.versionControl, "$VERSION_CONTROL", line)))
+      return line;
+    line.backup.kind = control.value_or(BackupRule::Kind::kExisting);
+    if (!suffix) suffix = environment.simpleBackupSuffix;
+    if (suffix && !suffix->empty() && suffix->find('/') == std::string::npos)
+      line.backup.suffix = *suffix;
   }
 
   if (check && json) return refused("--check and --json cannot be given together");
@@ -110,10 +186,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& words) {
   return line;
 }
 
-CommandLine parseCommandLine(int argc, const char* const argv[]) {
+CommandLine parseCommandLine(int argc, const char* const argv[], const Environment& environment) {
   std::vector<std::string> words;
   for (int i = 1; i < argc; ++i) words.emplace_back(argv[i]);
-  return parseCommandLine(words);
+  return parseCommandLine(words, environment);
 }
 
 }  // namespace gamrec

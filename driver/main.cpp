@@ -1,6 +1,7 @@
 // gamrec: files the record of a finished game from its judge's summary.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <string_view>
 
@@ -20,6 +21,18 @@ Files the record of a finished game from the summary its judge mailed.
 
 Options:
   -n, --dry-run     run everything, the review included, and write no file
+  -b, --backup[=CONTROL]
+                    keep the earlier record that a completed run replaces,
+                    the GNU way; CONTROL (else $VERSION_CONTROL, else
+                    existing) is one of:
+                      none, off      no backup
+                      numbered, t    GAME.gam.~1~, GAME.gam.~2~, ...
+                      existing, nil  numbered where numbered backups exist,
+                                     else simple
+                      simple, never  GAME.gam~
+  -S, --suffix=SUFFIX
+                    the simple backup's suffix, else $SIMPLE_BACKUP_SUFFIX,
+                    else ~ (asks for a backup too)
   --check FILE...   check game record files (any path; none is changed):
                     each is sound, or the first line that breaks the layout
                     is named, with what a reader could trip over; exit 0
@@ -38,7 +51,7 @@ Files, all in the working directory (names match in any letter case):
               ended by a record whose code is zz999Z
   judge.h     the judge list: code, description per record, ended by ZZZZ
   GAME.gam    the game record written at the end (replaced as a whole, and
-              only when the run completes)
+              only when the run completes; -b keeps the earlier one)
 
 Questions it may ask:
   - the win or draw participants, when the summary names none (initials such
@@ -47,7 +60,11 @@ Questions it may ask:
   - where the game was played, when the summary names no judge
 
 The screen shows the dialogue; standard error then says what happened to
-the record, with warnings and hints.
+the record, with warnings and hints. A record that replaced an earlier one
+says how that compared (identical; it differed from line N on; which had M
+lines and differed from line N on) and where it was kept, on one line:
+  gamrec: wrote demo1.gam (80 lines), replacing the earlier record (it
+  differed from line 16 on), backup in demo1.gam.~2~
 
 Exit status:
   0  the game record file was written (with -n: would have been)
@@ -63,7 +80,11 @@ constexpr int kRefused = 64;
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const gamrec::CommandLine command = gamrec::parseCommandLine(argc, argv);
+  gamrec::Environment environment;
+  if (const char* value = std::getenv("VERSION_CONTROL")) environment.versionControl = value;
+  if (const char* value = std::getenv("SIMPLE_BACKUP_SUFFIX"))
+    environment.simpleBackupSuffix = value;
+  const gamrec::CommandLine command = gamrec::parseCommandLine(argc, argv, environment);
   switch (command.mode) {
     case gamrec::CommandLine::Mode::kHelp:
       std::cout << kUsage;
@@ -85,7 +106,11 @@ int main(int argc, char* argv[]) {
   gamrec::Screen screen(std::cout, ::isatty(STDOUT_FILENO) == 1);
   gamrec::StreamConsole console(std::cin, ::isatty(STDIN_FILENO) != 1);
   gamrec::DiskFiles files;
-  gamrec::Platform platform{screen, console, files, command.tail, command.dryRun};
+  // A testing aid: the temporary files' names become known in advance, so that
+  // a test can plant something under the first one.
+  if (const char* seed = std::getenv("GAMREC_TEST_NAME_SEED"))
+    files.drawNamesFrom(std::strtoull(seed, nullptr, 10));
+  gamrec::Platform platform{screen, console, files, command.tail, command.dryRun, command.backup};
   const gamrec::RunReport report = gamrec::run(platform);
   // What standard error adds comes after the last of the screen.
   std::cout.flush();

@@ -42,9 +42,32 @@ void noteUnknownInitials(const GameRecord& record, RunReport& report) {
   std::string letters, initials;
   for (char c : unknown) letters += std::string(" ") + c;
   for (long p = 1; p <= record.powerCount; ++p) initials += " " + record.powerInitial.at(p);
-  report.notes.push_back(
-      "warning: participants " + record.result + ": no power of this game has the initial" +
-      (unknown.size() > 1 ? "s" : "") + letters + " (its powers:" + initials + "); filed as given");
+  report.notes.push_back("warning: participants " + visibleBytes(record.result) +
+                         ": no power of this game has the initial" +
+                         (unknown.size() > 1 ? "s" : "") + visibleBytes(letters) +
+                         " (its powers:" + visibleBytes(initials) + "); filed as given");
+}
+
+std::string caseClashNote(const CaseClash& clash) {
+  std::string note = "warning: " + visibleBytes(clash.name) + " matches " +
+                     std::to_string(clash.files.size()) +
+                     " files that differ only in letter case (";
+  for (const std::string& file : clash.files)
+    note += (&file == &clash.files.front() ? "" : ", ") + visibleBytes(file);
+  return note + "); used " + visibleBytes(clash.used);
+}
+
+// Lines end in a line feed; a last line without one counts too.
+long lineCount(std::string_view text) {
+  const auto ends = std::count(text.begin(), text.end(), '\n');
+  return static_cast<long>(ends) + (text.empty() || text.ends_with('\n') ? 0 : 1);
+}
+
+// The first line (from 1) where the texts differ; 0 when they do not.
+long firstDifferentLine(std::string_view a, std::string_view b) {
+  if (a == b) return 0;
+  const auto differ = std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first;
+  return static_cast<long>(std::count(a.begin(), differ, '\n')) + 1;
 }
 
 // The record file replaces one of the game's name in any case; a new one takes
@@ -98,10 +121,35 @@ void runPhases(Platform& io, GameRecord& record, RunReport& report) {
   const std::string content = out.str();
   const std::optional<std::string> earlier = io.files.lookup(record.gameName + ".gam");
   const std::string recordFile = recordFileName(io.files, earlier, summaryName);
-  if (!io.dryRun) io.files.replace(recordFile, content);
+  if (earlier) {
+    if (const std::optional<std::string> old = io.files.contents(*earlier)) {
+      report.earlierLines = lineCount(*old);
+      report.firstDifferentLine = firstDifferentLine(*old, content);
+    }
+  }
+  const std::string backup =
+      earlier && !io.dryRun ? backupName(recordFile, io.backup, io.files.names()) : "";
+  if (!io.dryRun) io.files.replace(recordFile, content, backup);
   report.recordFile = recordFile;
-  report.recordLines = static_cast<long>(std::count(content.begin(), content.end(), '\n'));
+  report.recordLines = lineCount(content);
   report.replacedEarlier = earlier.has_value();
+  report.backupFile = backup;
+}
+
+}  // namespace
+
+namespace {
+
+// What the earlier record was beside the new: " (identical)" and the like, ""
+// when it could not be read.
+std::string earlierRecordNote(const RunReport& report) {
+  if (!report.earlierLines) return "";
+  if (report.firstDifferentLine == 0) return " (identical)";
+  const std::string from =
+      "differed from line " + std::to_string(report.firstDifferentLine) + " on";
+  if (*report.earlierLines == report.recordLines) return " (it " + from + ")";
+  return " (which had " + std::to_string(*report.earlierLines) +
+         (*report.earlierLines == 1 ? " line and " : " lines and ") + from + ")";
 }
 
 }  // namespace
@@ -120,8 +168,10 @@ RunReport run(Platform& platform, GameRecord& record) {
     report.notes.insert(report.notes.end(), end.notes().begin(), end.notes().end());
   }
   // The files' notes come first: they were met first.
-  report.notes.insert(report.notes.begin(), platform.files.notes().begin(),
-                      platform.files.notes().end());
+  std::vector<std::string> clashes;
+  for (const CaseClash& clash : platform.files.caseClashes())
+    clashes.push_back(caseClashNote(clash));
+  report.notes.insert(report.notes.begin(), clashes.begin(), clashes.end());
   return report;
 }
 
@@ -135,8 +185,11 @@ std::vector<std::string> reportLines(const RunReport& report) {
   switch (report.status) {
     case ExitStatus::kWritten: {
       std::string line = (report.dryRun ? "dry run: would have written " : "wrote ") +
-                         report.recordFile + " (" + std::to_string(report.recordLines) + " lines)";
-      if (report.replacedEarlier) line += ", replacing the earlier record";
+                         visibleBytes(report.recordFile) + " (" +
+                         std::to_string(report.recordLines) + " lines)";
+      if (report.replacedEarlier)
+        line += ", replacing the earlier record" + earlierRecordNote(report);
+      if (!report.backupFile.empty()) line += ", backup in " + visibleBytes(report.backupFile);
       lines.push_back(line);
       break;
     }

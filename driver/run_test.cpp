@@ -135,10 +135,10 @@ struct Ran {
 };
 
 Ran runTool(MemoryFiles& files, const std::string& tail, std::vector<std::string> answers = {},
-            bool dryRun = false) {
+            bool dryRun = false, BackupRule backup = {}) {
   CapturedScreen screen;
   ScriptedConsole console(std::move(answers));
-  Platform platform{screen.screen(), console, files, tail, dryRun};
+  Platform platform{screen.screen(), console, files, tail, dryRun, backup};
   Ran ran{ExitStatus::kWritten, "", GameRecord{}, {}};
   const RunReport report = run(platform, ran.record);
   ran.status = report.status;
@@ -326,7 +326,7 @@ TEST(Run, SummaryWithNothingRecognisableKeepsTheStartValues) {
 // A folder where nothing can be written, as a full disk or a read-only folder.
 class UnwritableFiles : public MemoryFiles {
  public:
-  void replace(const std::string& diskName, std::string_view) override {
+  void replace(const std::string& diskName, std::string_view, const std::string&) override {
     throw RunEnd::error({"Cannot write " + diskName + ": Read-only file system"});
   }
 };
@@ -437,31 +437,104 @@ TEST(Run, EveryOtherEndingLeavesTheRecordFileAsItWas) {
 
 // Standard error's last line says what became of the record; a dry run shows
 // the same screen and writes nothing.
+// The names of a letter-case clash show their control bytes on standard error.
+TEST(Run, CaseClashNoteShowsControlBytes) {
+  MemoryFiles files = demoFolder("de\x1bmo.sum");
+  files.files["DE\x1bMO.SUM"] = kDemoSummary;
+  const Ran ran = runTool(files, "DE\x1bMO");
+  ASSERT_EQ(ran.status, ExitStatus::kWritten);
+  EXPECT_EQ(ran.report.front(),
+            "warning: DE\\x1BMO.sum matches 2 files that differ only in letter case "
+            "(DE\\x1BMO.SUM, de\\x1Bmo.sum); used DE\\x1BMO.SUM");
+  EXPECT_EQ(ran.report.back(), "wrote DE\\x1BMO.gam (80 lines)");
+}
+
+// The line says what the new record replaced, and where that was kept.
 TEST(Run, ReportsWhatBecameOfTheRecord) {
-  const std::string old = "old record\r\n";
+  using Kind = BackupRule::Kind;
+  const std::string record = demoRecordFile();
+  const std::string changedLine = record.substr(0, record.find("DRAW:")) + "changed\r\n" +
+                                  record.substr(record.find('\n', record.find("DRAW:")) + 1);
+  std::string first78 = record;
+  for (int i = 0; i < 2; ++i) first78.resize(first78.rfind('\n', first78.size() - 2) + 1);
   const struct {
-    bool earlier;
+    std::optional<std::string> earlier;
     bool dryRun;
+    Kind backup;
     const char* line;
+    std::vector<std::string> files;  // the .gam files and backups afterwards
   } cases[] = {
-      {false, false, "wrote demo1.gam (80 lines)"},
-      {true, false, "wrote demo1.gam (80 lines), replacing the earlier record"},
-      {false, true, "dry run: would have written demo1.gam (80 lines)"},
-      {true, true,
-       "dry run: would have written demo1.gam (80 lines), replacing the earlier record"},
+      {std::nullopt, false, Kind::kNone, "wrote demo1.gam (80 lines)", {"demo1.gam"}},
+      {"old record\r\n",
+       false,
+       Kind::kNone,
+       "wrote demo1.gam (80 lines), replacing the earlier record (which had 1 line and "
+       "differed from line 1 on)",
+       {"demo1.gam", "demo1.gam.~2~"}},
+      {record,
+       false,
+       Kind::kNone,
+       "wrote demo1.gam (80 lines), replacing the earlier record "
+       "(identical)",
+       {"demo1.gam", "demo1.gam.~2~"}},
+      {changedLine,
+       false,
+       Kind::kNone,
+       "wrote demo1.gam (80 lines), replacing the earlier record (it differed from line 29 on)",
+       {"demo1.gam", "demo1.gam.~2~"}},
+      {first78,
+       false,
+       Kind::kNone,
+       "wrote demo1.gam (80 lines), replacing the earlier record (which had 78 lines and "
+       "differed from line 79 on)",
+       {"demo1.gam", "demo1.gam.~2~"}},
+      {"old",
+       false,
+       Kind::kNone,
+       "wrote demo1.gam (80 lines), replacing the earlier record (which had 1 line and "
+       "differed from line 1 on)",
+       {"demo1.gam", "demo1.gam.~2~"}},
+      {"",
+       false,
+       Kind::kNumbered,
+       "wrote demo1.gam (80 lines), replacing the earlier record (which had 0 lines and "
+       "differed from line 1 on), backup in demo1.gam.~3~",
+       {"demo1.gam", "demo1.gam.~2~", "demo1.gam.~3~"}},
+      {record,
+       false,
+       Kind::kSimple,
+       "wrote demo1.gam (80 lines), replacing the earlier record (identical), backup in "
+       "demo1.gam~",
+       {"demo1.gam", "demo1.gam.~2~", "demo1.gam~"}},
+      // No earlier record: nothing to keep.
+      {std::nullopt, false, Kind::kNumbered, "wrote demo1.gam (80 lines)", {"demo1.gam"}},
+      {std::nullopt, true, Kind::kNone, "dry run: would have written demo1.gam (80 lines)", {}},
+      // A dry run tells what it would have replaced, and keeps nothing.
+      {record,
+       true,
+       Kind::kNumbered,
+       "dry run: would have written demo1.gam (80 lines), replacing the earlier record "
+       "(identical)",
+       {"demo1.gam", "demo1.gam.~2~"}},
   };
   for (const auto& c : cases) {
     MemoryFiles files = demoFolder();
-    if (c.earlier) files.files["demo1.gam"] = old;
-    const Ran ran = runTool(files, "DEMO1", {}, c.dryRun);
+    if (c.earlier) {
+      files.files["demo1.gam"] = *c.earlier;
+      files.files["demo1.gam.~2~"] = "an older backup";
+    }
+    const Ran ran = runTool(files, "DEMO1", {}, c.dryRun, {c.backup, "~"});
     EXPECT_EQ(ran.status, ExitStatus::kWritten) << c.line;
     EXPECT_EQ(ran.screen, std::string("\n ") + kDemoTranscript + "DEMO1\n") << c.line;
     EXPECT_EQ(ran.report, std::vector<std::string>{c.line});
-    if (c.earlier || !c.dryRun) {
-      EXPECT_EQ(recordFiles(files), std::vector<std::string>{"demo1.gam"}) << c.line;
-      EXPECT_EQ(files.files["demo1.gam"], c.dryRun ? old : demoRecordFile()) << c.line;
-    } else {
-      EXPECT_TRUE(recordFiles(files).empty()) << c.line;
+    std::vector<std::string> names;
+    for (const auto& entry : files.files)
+      if (entry.first.starts_with("demo1.gam")) names.push_back(entry.first);
+    EXPECT_EQ(names, c.files) << c.line;
+    EXPECT_EQ(files.files["demo1.gam"], c.dryRun ? c.earlier.value_or("") : record) << c.line;
+    const std::string backup = c.files.empty() ? "" : c.files.back();
+    if (c.earlier && backup != "demo1.gam" && backup != "demo1.gam.~2~") {
+      EXPECT_EQ(files.files[backup], *c.earlier) << c.line;
     }
   }
 }

@@ -44,10 +44,11 @@ std::vector<std::string> missingSummaryNotes(const std::string& folder,
                                              const std::string& given) {
   const std::string uncut = withoutSum(given);
   const std::string gameName = left(uncut, kNameLength);
-  std::vector<std::string> notes{"no file in " + folder + " is named " + gameName +
-                                 ".sum in any letter case"};
+  std::vector<std::string> notes{"no file in " + visibleBytes(folder) + " is named " +
+                                 visibleBytes(gameName) + ".sum in any letter case"};
   if (static_cast<long>(uncut.size()) > kNameLength)
-    notes.push_back("game names are cut to 8 characters: " + uncut + " became " + gameName);
+    notes.push_back("game names are cut to 8 characters: " + visibleBytes(uncut) + " became " +
+                    visibleBytes(gameName));
 
   // The summaries there, the closest first.
   std::vector<std::pair<size_t, std::string>> close;
@@ -61,8 +62,8 @@ std::vector<std::string> missingSummaryNotes(const std::string& folder,
     if (key.empty()) continue;
     if (static_cast<long>(base.size()) > kNameLength && lower(left(base, kNameLength)) == key) {
       close.emplace_back(0, name);
-      renames.push_back(name + " is never found under its long name: rename it to " +
-                        left(base, kNameLength) + right(name, 4));
+      renames.push_back(visibleBytes(name) + " is never found under its long name: rename it to " +
+                        visibleBytes(left(base, kNameLength) + right(name, 4)));
       continue;
     }
     const size_t distance = editDistance(key, lower(base));
@@ -73,7 +74,7 @@ std::vector<std::string> missingSummaryNotes(const std::string& folder,
   if (!close.empty()) {
     std::string line = "summaries there with a close name:";
     for (size_t i = 0; i < close.size() && i < kMostShown; ++i)
-      line += (i == 0 ? " " : ", ") + close[i].second;
+      line += (i == 0 ? " " : ", ") + visibleBytes(close[i].second);
     notes.push_back(line);
   } else if (!anySummary) {
     notes.push_back("no file there ends in .sum");

@@ -76,5 +76,25 @@ TEST(MissingSummaryNotes, FolderCloseNamesAndTheCutToEight) {
     EXPECT_EQ(missingSummaryNotes("/games", c.names, c.given), c.notes) << c.given;
 }
 
+// Every name in the notes shows its control bytes, never sends them.
+TEST(MissingSummaryNotes, ControlBytesShownAsHex) {
+  EXPECT_EQ(missingSummaryNotes("/g\x1b[2J",
+                                {"gun\x1b"
+                                 "bot.sum",
+                                 "LONG\x07NAMEX.sum"},
+                                "LONG\x07NAMEXY"),
+            (Lines{"no file in /g\\x1B[2J is named LONG\\x07NAM.sum in any letter case",
+                   "game names are cut to 8 characters: LONG\\x07NAMEXY became LONG\\x07NAM",
+                   "summaries there with a close name: LONG\\x07NAMEX.sum",
+                   "LONG\\x07NAMEX.sum is never found under its long name: rename it to "
+                   "LONG\\x07NAM.sum"}));
+  EXPECT_EQ(missingSummaryNotes("/g",
+                                {"gun\x1b"
+                                 "bot.sum"},
+                                "GUNBOT")
+                .back(),
+            "summaries there with a close name: gun\\x1Bbot.sum");
+}
+
 }  // namespace
 }  // namespace gamrec

@@ -48,7 +48,14 @@ class MemoryFiles : public FileSystem {
     const std::string& content = files[*found];
     return std::to_string(content.size()) + ":" + std::to_string(std::hash<std::string>{}(content));
   }
-  void replace(const std::string& diskName, std::string_view content) override {
+  std::optional<std::string> contents(const std::string& diskName) override {
+    const auto found = files.find(diskName);
+    if (found == files.end()) return std::nullopt;
+    return found->second;
+  }
+  void replace(const std::string& diskName, std::string_view content,
+               const std::string& backupName) override {
+    if (!backupName.empty()) files[backupName] = files[diskName];
     files[diskName] = std::string(content);
   }
 };

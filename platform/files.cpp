@@ -1,32 +1,28 @@
 #include "platform/files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 
+#include "platform/files_os.h"
 #include "record/run_end.h"
 
 namespace gamrec {
 
 namespace fs = std::filesystem;
 
-namespace {
-// The name with the letters A-Z made lower case; other bytes stay.
 std::string foldCase(std::string_view name) {
   std::string folded(name);
   for (char& c : folded)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return folded;
 }
-}  // namespace
 
 std::optional<std::string> matchName(const std::string& name,
                                      const std::vector<std::string>& candidates) {
@@ -49,12 +45,9 @@ std::optional<std::string> FileSystem::lookup(const std::string& name) {
     if (foldCase(candidate) == key) same.push_back(candidate);
   if (same.size() > 1) {
     std::sort(same.begin(), same.end());
-    std::string note = "warning: " + name + " matches " + std::to_string(same.size()) +
-                       " files that differ only in letter case (";
-    for (const std::string& candidate : same)
-      note += (candidate == same.front() ? "" : ", ") + candidate;
-    note += "); used " + *found;
-    if (std::find(notes_.begin(), notes_.end(), note) == notes_.end()) notes_.push_back(note);
+    CaseClash clash{name, std::move(same), *found};
+    if (std::find(clashes_.begin(), clashes_.end(), clash) == clashes_.end())
+      clashes_.push_back(std::move(clash));
   }
   return found;
 }
@@ -103,53 +96,112 @@ std::unique_ptr<InputFile> DiskFiles::open(const std::string& name) {
   return std::make_unique<InputFile>(std::move(in), name);
 }
 
-void DiskFiles::replace(const std::string& diskName, std::string_view content) {
-  const fs::path target = fs::path(folder_) / diskName;
-  const fs::path temporary =
-      fs::path(folder_) / ("." + diskName + "." + std::to_string(::getpid()) + ".tmp");
-  auto fail = [&](const std::string& reason) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    return RunEnd::error({"Cannot write " + diskName + ": " + reason});
-  };
-  // A replaced file keeps its mode, and its owner and group where this user may
-  // set them, as an editor's save does; a new one gets the usual mode. The
-  // temporary file is private until it has the old file's mode.
-  struct stat old {};
-  const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-  const int fd =
-      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, replacing ? 0600 : 0666);
-  if (fd < 0) throw fail(std::strerror(errno));
-  auto failClosing = [&](int error) {
-    ::close(fd);
-    return fail(std::strerror(error));
-  };
-  if (replacing) {
-    // Only a privileged user may give a file away; an owner may still choose
-    // one of their own groups.
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0 &&
-        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
-      // Neither can be set: the file stays this user's, as a new one would be.
+std::optional<std::string> DiskFiles::contents(const std::string& diskName) {
+  std::ifstream in(fs::path(folder_) / diskName, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes(std::istreambuf_iterator<char>(in), {});
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+void DiskFiles::drawNamesFrom(std::uint64_t seed) { seed_ = seed; }
+
+void DiskFiles::stopAfterStep(int step) { stopAfter_ = step; }
+
+void DiskFiles::stepDone() {
+  if (++steps_ == stopAfter_) std::_Exit(kStoppedStatus);
+}
+
+std::string DiskFiles::temporaryName(const std::string& forName) {
+  const std::uint64_t number = seed_ ? (*seed_)++ : os::randomNumber();
+  constexpr char kHex[] = "0123456789abcdef";
+  std::string digits(16, '0');
+  for (int i = 0; i < 16; ++i) digits[15 - i] = kHex[(number >> (4 * i)) & 15];
+  return "." + forName + "." + digits + ".tmp";
+}
+
+fs::path DiskFiles::makeNewFile(const std::string& forName, std::string_view content,
+                                const fs::path* like) {
+  // A name that stands already, whoever put it there, is stepped over: the
+  // file is never written through it.
+  constexpr int kTries = 100;
+  std::error_code error;
+  for (int i = 0; i < kTries; ++i) {
+    const fs::path path = fs::path(folder_) / temporaryName(forName);
+    os::NewFile file;
+    error = os::createNewFile(path, like, file);
+    if (error == std::errc::file_exists) continue;
+    if (error) break;
+    stepDone();
+    error = file.write(content);
+    if (!error) {
+      stepDone();
+      error = file.commit();
     }
-    struct stat now {};
-    if (::fstat(fd, &now) != 0) throw failClosing(errno);
-    mode_t mode = old.st_mode & 07777;
-    // Where the group could not be kept, the group that now holds the file
-    // gets no more than everyone else; set-id bits go with a lost owner or group.
-    if (now.st_gid != old.st_gid) mode = (mode & ~mode_t{02070}) | ((mode & 07) << 3);
-    if (now.st_uid != old.st_uid) mode &= ~mode_t{04000};
-    if (::fchmod(fd, mode) != 0) throw failClosing(errno);
+    if (!error) {
+      stepDone();
+      return path;
+    }
+    std::error_code ignored;
+    fs::remove(path, ignored);
+    break;
   }
-  for (size_t done = 0; done < content.size();) {
-    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw failClosing(errno);
-    done += static_cast<size_t>(n);
+  throw RunEnd::error({"Cannot write " + forName + ": " + error.message()});
+}
+
+fs::path DiskFiles::makeBackup(const std::string& diskName, const std::string& backupName) {
+  const fs::path record = fs::path(folder_) / diskName;
+  constexpr int kTries = 100;
+  for (int i = 0; i < kTries && !copyBackups_; ++i) {
+    const fs::path path = fs::path(folder_) / temporaryName(backupName);
+    const std::error_code error = os::linkNewName(record, path);
+    if (error == std::errc::file_exists) continue;
+    if (!error) {
+      stepDone();
+      return path;
+    }
+    break;
   }
-  if (::close(fd) != 0) throw fail(std::strerror(errno));
-  std::error_code ec;
-  fs::rename(temporary, target, ec);
-  if (ec) throw fail(ec.message());
+  // No second name here (a file system without links): a copy, on the disk
+  // before it takes the backup's name.
+  const std::optional<std::string> old = contents(diskName);
+  if (!old)
+    throw RunEnd::error({"Cannot write " + backupName + ": the earlier record cannot be read"});
+  return makeNewFile(backupName, *old, &record);
+}
+
+void DiskFiles::replace(const std::string& diskName, std::string_view content,
+                        const std::string& backupName) {
+  const fs::path folder(folder_);
+  const fs::path target = folder / diskName;
+  steps_ = 0;
+  std::vector<fs::path> made;
+  try {
+    made.push_back(makeNewFile(diskName, content, &target));
+    if (!backupName.empty()) {
+      // The backup stands whole under its name before the record is replaced.
+      made.push_back(makeBackup(diskName, backupName));
+      if (std::error_code error = os::renameOver(made.back(), folder / backupName))
+        throw RunEnd::error({"Cannot write " + backupName + ": " + error.message()});
+      made.pop_back();
+      stepDone();
+      if (std::error_code error = os::syncFolder(folder))
+        throw RunEnd::error({"Cannot write " + backupName + ": " + error.message()});
+      stepDone();
+    }
+    if (std::error_code error = os::renameOver(made.front(), target))
+      throw RunEnd::error({"Cannot write " + diskName + ": " + error.message()});
+    made.clear();
+  } catch (const RunEnd&) {
+    std::error_code ignored;
+    for (const fs::path& path : made) fs::remove(path, ignored);
+    throw;
+  }
+  stepDone();
+  // The record is the new one now, whatever this says: a folder that cannot be
+  // brought to the disk leaves it there as a rename without it would.
+  (void)os::syncFolder(folder);
+  stepDone();
 }
 
 }  // namespace gamrec

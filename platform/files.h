@@ -3,6 +3,8 @@
 // byte order of the names.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +15,15 @@
 
 namespace gamrec {
 
+// A name that found several files that differ only in letter case: the name
+// asked for, those files in byte order, and the one taken.
+struct CaseClash {
+  std::string name;
+  std::vector<std::string> files;
+  std::string used;
+  bool operator==(const CaseClash&) const = default;
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -21,7 +32,7 @@ class FileSystem {
   // The folder as the user knows it: its absolute path.
   virtual std::string folderPath() = 0;
   // The name on disk of the file that `name` finds, if any. When several files
-  // match it in different letter case, a note says which one was taken.
+  // match it in different letter case, caseClashes() says which one was taken.
   std::optional<std::string> lookup(const std::string& name);
   // Opens the file that `name` finds; nullptr when there is none. A file that
   // exists but cannot be read ends the run with a message.
@@ -31,17 +42,28 @@ class FileSystem {
   // could leave with the same stamp): a file that shows the same stamp twice
   // did not change in between.
   virtual std::string stamp(const std::string& name) = 0;
+  // The bytes of the file `diskName` (its name on disk) as they stand, none
+  // when it cannot be read.
+  virtual std::optional<std::string> contents(const std::string& diskName) = 0;
   // Replaces (or creates) the file `diskName` with `content` as one step: a
   // failure leaves any earlier file of that name as it was and ends the run with
-  // "Cannot write <diskName>: <reason>".
-  virtual void replace(const std::string& diskName, std::string_view content) = 0;
+  // "Cannot write <file>: <reason>", naming the file that could not be written.
+  // With a `backupName`, the file replaced is kept under that name (replacing
+  // any file that has it) before it is replaced, so that at every moment the
+  // folder holds it under one of the two names.
+  virtual void replace(const std::string& diskName, std::string_view content,
+                       const std::string& backupName) = 0;
 
-  // What the lookups met that the user should know, one line each, each once.
-  const std::vector<std::string>& notes() const { return notes_; }
+  // The clashes the lookups met, in the order met, each once.
+  const std::vector<CaseClash>& caseClashes() const { return clashes_; }
 
  private:
-  std::vector<std::string> notes_;
+  std::vector<CaseClash> clashes_;
 };
+
+// The name with the letters A-Z made lower case, as names are compared; other
+// bytes stay.
+std::string foldCase(std::string_view name);
 
 // Chooses among candidate names the one that `name` finds.
 std::optional<std::string> matchName(const std::string& name,
@@ -55,10 +77,39 @@ class DiskFiles : public FileSystem {
   std::string folderPath() override;
   std::unique_ptr<InputFile> open(const std::string& name) override;
   std::string stamp(const std::string& name) override;
-  void replace(const std::string& diskName, std::string_view content) override;
+  std::optional<std::string> contents(const std::string& diskName) override;
+  // The new file is written under a name no one can guess, beside the old,
+  // and on the disk before it takes the old one's name; the folder follows.
+  void replace(const std::string& diskName, std::string_view content,
+               const std::string& backupName) override;
+
+  // Testing aids. drawNamesFrom: the temporary files' names are drawn from
+  // `seed`, seed + 1, ... (as 16 hex digits: ".demo1.gam.000000000000002a.tmp")
+  // in place of random numbers, so that a test knows them in advance.
+  // stopAfterStep: the process ends at once (exit status kStoppedStatus) when
+  // step `step` of a replacement is done, to show what each moment of it
+  // leaves on the disk. copyBackups: backups are copied, as on a file system
+  // that cannot give a file a second name.
+  void drawNamesFrom(std::uint64_t seed);
+  void stopAfterStep(int step);
+  void copyBackups() { copyBackups_ = true; }
+  static constexpr int kStoppedStatus = 99;
 
  private:
+  std::string temporaryName(const std::string& forName);
+  // A new file in the folder, under a temporary name for `forName`, that holds
+  // `content` on the disk; `like` as os::createNewFile.
+  std::filesystem::path makeNewFile(const std::string& forName, std::string_view content,
+                                    const std::filesystem::path* like);
+  // The record `diskName` under a temporary name for `backupName` too.
+  std::filesystem::path makeBackup(const std::string& diskName, const std::string& backupName);
+  void stepDone();
+
   std::string folder_;
+  std::optional<std::uint64_t> seed_;
+  int stopAfter_ = 0;
+  bool copyBackups_ = false;
+  int steps_ = 0;
 };
 
 }  // namespace gamrec

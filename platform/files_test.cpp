@@ -129,16 +129,13 @@ TEST(DiskFiles, NotesWhichOfSeveralCaseVariantsWasTaken) {
   folder.write("judge.h", "");
   DiskFiles files(folder.path().string());
   files.open("judge.h");
-  EXPECT_EQ(files.notes(), Names{});
+  EXPECT_EQ(files.caseClashes(), std::vector<CaseClash>{});
   files.open("Demo1.sum");
-  files.stamp("Demo1.sum");  // the same lookup again is noted once
-  EXPECT_EQ(files.notes(), Names{"warning: Demo1.sum matches 2 files that differ only in letter "
-                                 "case (DEMO1.SUM, demo1.sum); used DEMO1.SUM"});
+  files.stamp("Demo1.sum");   // the same lookup again is noted once
   files.lookup("demo1.sum");  // the exact name wins, but the other is still there
-  EXPECT_EQ(files.notes().size(), 2u);
-  EXPECT_EQ(files.notes().back(),
-            "warning: demo1.sum matches 2 files that differ only in letter "
-            "case (DEMO1.SUM, demo1.sum); used demo1.sum");
+  EXPECT_EQ(files.caseClashes(),
+            (std::vector<CaseClash>{{"Demo1.sum", {"DEMO1.SUM", "demo1.sum"}, "DEMO1.SUM"},
+                                    {"demo1.sum", {"DEMO1.SUM", "demo1.sum"}, "demo1.sum"}}));
   EXPECT_EQ(files.folderPath(), folder.path().string());
 }
 
@@ -177,13 +174,35 @@ TEST(DiskFiles, ReplaceWritesTheBytesAndLeavesNoTemporaryFile) {
   TempFolder folder;
   DiskFiles files(folder.path().string());
   const std::string content = "line 1\r\n\0\x1a\xff\r\n"s;
-  files.replace("demo1.gam", content);
+  files.replace("demo1.gam", content, "");
   EXPECT_EQ(folder.read("demo1.gam"), content);
-  files.replace("demo1.gam", "new\r\n");
+  files.replace("demo1.gam", "new\r\n", "");
   EXPECT_EQ(folder.read("demo1.gam"), "new\r\n");
-  files.replace("demo1.gam", "");
+  files.replace("demo1.gam", "", "");
   EXPECT_EQ(folder.read("demo1.gam"), "");
   EXPECT_EQ(folder.names(), Names{"demo1.gam"});
+}
+
+// Whatever stands at a temporary file's name (a link to another file, a link
+// that leads nowhere, a folder) is stepped over, never written through, and
+// stays as it was; the record comes out a plain file.
+TEST(DiskFiles, ReplaceStepsOverWhateverHoldsATemporaryName) {
+  TempFolder folder;
+  folder.write("demo1.gam", "old\r\n");
+  folder.write("other", "not to be touched");
+  fs::create_symlink("other", folder.path() / ".demo1.gam.0000000000000007.tmp");
+  fs::create_symlink("nowhere", folder.path() / ".demo1.gam.0000000000000008.tmp");
+  fs::create_directory(folder.path() / ".demo1.gam.0000000000000009.tmp");
+  DiskFiles files(folder.path().string());
+  files.drawNamesFrom(7);
+  files.replace("demo1.gam", "new\r\n", "");
+  EXPECT_EQ(folder.read("demo1.gam"), "new\r\n");
+  EXPECT_FALSE(fs::is_symlink(folder.path() / "demo1.gam"));
+  EXPECT_EQ(folder.read("other"), "not to be touched");
+  EXPECT_FALSE(fs::exists(folder.path() / "nowhere"));
+  EXPECT_EQ(folder.names(),
+            (Names{".demo1.gam.0000000000000007.tmp", ".demo1.gam.0000000000000008.tmp",
+                   ".demo1.gam.0000000000000009.tmp", "demo1.gam", "other"}));
 }
 
 // As an editor's save does: a replaced record keeps the mode of the file it
@@ -193,7 +212,7 @@ TEST(DiskFiles, ReplaceKeepsTheModeOwnerAndGroupOfTheReplacedFile) {
   TempFolder folder;
   DiskFiles files(folder.path().string());
   const mode_t oldMask = ::umask(022);
-  files.replace("new.gam", "x\r\n");
+  files.replace("new.gam", "x\r\n", "");
   ::umask(oldMask);
   struct stat st {};
   ASSERT_EQ(::stat((folder.path() / "new.gam").c_str(), &st), 0);
@@ -202,7 +221,7 @@ TEST(DiskFiles, ReplaceKeepsTheModeOwnerAndGroupOfTheReplacedFile) {
   for (mode_t mode : {0640u, 0600u, 0664u, 0444u}) {
     folder.write("demo1.gam", "old\r\n");
     ASSERT_EQ(::chmod((folder.path() / "demo1.gam").c_str(), mode), 0);
-    files.replace("demo1.gam", "new\r\n");
+    files.replace("demo1.gam", "new\r\n", "");
     ASSERT_EQ(::stat((folder.path() / "demo1.gam").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
     EXPECT_EQ(folder.read("demo1.gam"), "new\r\n");
@@ -212,7 +231,7 @@ TEST(DiskFiles, ReplaceKeepsTheModeOwnerAndGroupOfTheReplacedFile) {
   if (::geteuid() != 0) GTEST_SKIP() << "only a privileged user can give a file away";
   const fs::path path = folder.path() / "demo1.gam";
   ASSERT_EQ(::chown(path.c_str(), 12345, 23456), 0);
-  files.replace("demo1.gam", "again\r\n");
+  files.replace("demo1.gam", "again\r\n", "");
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_uid, 12345u);
   EXPECT_EQ(st.st_gid, 23456u);
@@ -240,7 +259,7 @@ TEST(DiskFiles, ReplaceByAUserWhoCannotKeepTheGroupGrantsItNoMore) {
       // The owner of the file, without its group.
       if (::setgroups(0, nullptr) != 0 || ::setgid(kUser) != 0 || ::setuid(kUser) != 0) ::_exit(3);
       try {
-        DiskFiles(folder.path().string()).replace("demo1.gam", "new\r\n");
+        DiskFiles(folder.path().string()).replace("demo1.gam", "new\r\n", "");
       } catch (const RunEnd&) {
         ::_exit(2);
       }
@@ -259,10 +278,115 @@ TEST(DiskFiles, ReplaceByAUserWhoCannotKeepTheGroupGrantsItNoMore) {
   }
 }
 
+// The backup is the file replaced, bytes and mode, whether it is a second
+// name for it or a copy; a backup of that name before is replaced.
+TEST(DiskFiles, ReplaceKeepsTheOldFileUnderTheBackupName) {
+  for (bool copy : {false, true}) {
+    TempFolder folder;
+    folder.write("demo1.gam", "old\r\n");
+    ASSERT_EQ(::chmod((folder.path() / "demo1.gam").c_str(), 0640), 0);
+    folder.write("DEMO1.GAM~", "older\r\n");
+    DiskFiles files(folder.path().string());
+    if (copy) files.copyBackups();
+    files.replace("demo1.gam", "new\r\n", "DEMO1.GAM~");
+    EXPECT_EQ(folder.read("demo1.gam"), "new\r\n") << copy;
+    EXPECT_EQ(folder.read("DEMO1.GAM~"), "old\r\n") << copy;
+    struct stat st {};
+    ASSERT_EQ(::stat((folder.path() / "DEMO1.GAM~").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u) << copy;
+    EXPECT_EQ(st.st_nlink, 1u) << copy;
+    ASSERT_EQ(::stat((folder.path() / "demo1.gam").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u) << copy;
+    EXPECT_EQ(folder.names(), (Names{"DEMO1.GAM~", "demo1.gam"})) << copy;
+  }
+}
+
+// A backup that cannot take its name (a folder holds it) stops the run before
+// the record is touched, and leaves no temporary file.
+TEST(DiskFiles, ReplaceFailsWhenTheBackupCannotBeMade) {
+  for (bool copy : {false, true}) {
+    TempFolder folder;
+    folder.write("demo1.gam", "old\r\n");
+    fs::create_directory(folder.path() / "demo1.gam~");
+    DiskFiles files(folder.path().string());
+    if (copy) files.copyBackups();
+    auto end = runEndOf([&] { files.replace("demo1.gam", "new\r\n", "demo1.gam~"); });
+    ASSERT_TRUE(end.has_value());
+    EXPECT_TRUE(end->lines().at(0).starts_with("Cannot write demo1.gam~: ")) << end->lines().at(0);
+    EXPECT_EQ(folder.read("demo1.gam"), "old\r\n");
+    EXPECT_EQ(folder.names(), (Names{"demo1.gam", "demo1.gam~"}));
+  }
+}
+
+// The process ended after each step of a replacement in turn: at every moment
+// the record's name holds the old record or the new one, and a backup that
+// stands under its name is whole (the old record, or the backup before it).
+TEST(DiskFiles, ReplaceStoppedAtAnyStepLeavesTheOldOrTheNewRecord) {
+  const struct {
+    const char* backup;
+    bool copy;
+    int steps;  // of the whole replacement
+  } cases[] = {{"", false, 5},
+               {"demo1.gam.~2~", false, 8},
+               {"demo1.gam~", false, 8},
+               {"demo1.gam~", true, 10}};
+  for (const auto& c : cases) {
+    bool completed = false;
+    for (int step = 1; !completed && step < 50; ++step) {
+      TempFolder folder;
+      folder.write("demo1.gam", "old\r\n");
+      folder.write("demo1.gam~", "older\r\n");
+      folder.write("demo1.gam.~1~", "oldest\r\n");
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        DiskFiles files(folder.path().string());
+        files.stopAfterStep(step);
+        if (c.copy) files.copyBackups();
+        try {
+          files.replace("demo1.gam", "new\r\n", c.backup);
+        } catch (const RunEnd&) {
+          std::_Exit(2);
+        }
+        std::_Exit(0);
+      }
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFEXITED(status));
+      const int exit = WEXITSTATUS(status);
+      ASSERT_TRUE(exit == 0 || exit == DiskFiles::kStoppedStatus) << step << " " << exit;
+      completed = exit == 0;
+      const std::string where =
+          std::string(c.backup) + (c.copy ? " copied" : "") + ", step " + std::to_string(step);
+      const std::string record = folder.read("demo1.gam");
+      EXPECT_TRUE(record == "old\r\n" || record == "new\r\n") << where << ": " << record;
+      const std::string simple = folder.read("demo1.gam~");
+      EXPECT_TRUE(simple == "older\r\n" || (simple == "old\r\n" && c.backup == "demo1.gam~"s))
+          << where << ": " << simple;
+      EXPECT_EQ(folder.read("demo1.gam.~1~"), "oldest\r\n") << where;
+      if (fs::exists(folder.path() / "demo1.gam.~2~")) {
+        EXPECT_EQ(folder.read("demo1.gam.~2~"), "old\r\n") << where;
+      }
+      // Once the record is the new one, its backup stands.
+      if (record == "new\r\n" && *c.backup) {
+        EXPECT_EQ(folder.read(c.backup), "old\r\n") << where;
+      }
+      if (completed) {
+        Names left{"demo1.gam", "demo1.gam.~1~", "demo1.gam~"};
+        if (c.backup == "demo1.gam.~2~"s) left.insert(left.begin() + 2, "demo1.gam.~2~");
+        EXPECT_EQ(folder.names(), left) << where;
+        EXPECT_EQ(record, "new\r\n") << where;
+        EXPECT_EQ(step, c.steps + 1) << where;  // each step was reached in turn
+      }
+    }
+    EXPECT_TRUE(completed) << c.backup;
+  }
+}
+
 TEST(DiskFiles, ReplaceFailsInAMissingFolder) {
   TempFolder folder;
   DiskFiles files((folder.path() / "missing").string());
-  auto end = runEndOf([&] { files.replace("demo1.gam", "x\r\n"); });
+  auto end = runEndOf([&] { files.replace("demo1.gam", "x\r\n", ""); });
   ASSERT_TRUE(end.has_value());
   EXPECT_EQ(end->status(), ExitStatus::kError);
   ASSERT_EQ(end->lines().size(), 1u);
@@ -277,7 +401,7 @@ TEST(DiskFiles, ReplaceFailureLeavesNoTemporaryFile) {
   fs::create_directory(folder.path() / "demo1.gam");
   folder.write("demo1.gam/keep", "kept");
   DiskFiles files(folder.path().string());
-  auto end = runEndOf([&] { files.replace("demo1.gam", "x\r\n"); });
+  auto end = runEndOf([&] { files.replace("demo1.gam", "x\r\n", ""); });
   ASSERT_TRUE(end.has_value());
   EXPECT_EQ(end->status(), ExitStatus::kError);
   EXPECT_TRUE(end->lines().at(0).starts_with("Cannot write demo1.gam: ")) << end->lines().at(0);
@@ -296,7 +420,7 @@ TEST(DiskFiles, ReplaceFailsInAReadOnlyFolderLeavingTheOldFile) {
     GTEST_SKIP() << "this user can write to a read-only folder";
   }
   DiskFiles files(folder.path().string());
-  auto end = runEndOf([&] { files.replace("demo1.gam", "new\r\n"); });
+  auto end = runEndOf([&] { files.replace("demo1.gam", "new\r\n", ""); });
   ASSERT_TRUE(end.has_value());
   EXPECT_EQ(end->status(), ExitStatus::kError);
   EXPECT_TRUE(end->lines().at(0).starts_with("Cannot write demo1.gam: ")) << end->lines().at(0);
@@ -313,12 +437,12 @@ TEST(MemoryFiles, FindsAndReplacesLikeTheDisk) {
   EXPECT_EQ(file->name(), "DEMO1.sum");
   EXPECT_EQ(readField(*file), "A");
   EXPECT_EQ(files.open("judge.h"), nullptr);
-  files.replace("demo1.gam", "x\r\n");
+  files.replace("demo1.gam", "x\r\n", "");
   EXPECT_EQ(files.files["demo1.gam"], "x\r\n");
   files.files["DEMO1.SUM"] = "";
   files.lookup("demo1.sum");
-  EXPECT_EQ(files.notes(), Names{"warning: demo1.sum matches 2 files that differ only in letter "
-                                 "case (DEMO1.SUM, Demo1.SUM); used DEMO1.SUM"});
+  const std::vector<CaseClash> clashes{{"demo1.sum", {"DEMO1.SUM", "Demo1.SUM"}, "DEMO1.SUM"}};
+  EXPECT_EQ(files.caseClashes(), clashes);
 }
 
 // A file that holds no carriage return before its end (its first control-Z, or

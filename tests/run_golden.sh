@@ -11,6 +11,8 @@
 #   omit         optional: names of bundled files to leave out, one per line
 #   args         optional: the command-line arguments, on one line
 #   answers      optional: the operator's answers, fed to standard input
+#   env          optional: NAME=value lines, the run's environment beyond the
+#                caller's (whose backup variables are always left out)
 #   expected/    screen (the transcript), stderr (standard error, the scratch
 #                folder's path written as <folder>), status (the exit status) and
 #                every file the run creates or changes, e.g. demo1.gam
@@ -43,7 +45,10 @@ for dir in "$cases"/*/; do
   [ -f "$dir/args" ] && read -r -a args < "$dir/args"
   answers=/dev/null
   [ -f "$dir/answers" ] && answers="$dir/answers"
-  (cd "$work" && timeout 20 "$gamrec" "${args[@]}" < "$answers" > "$scratch/$name.screen" \
+  vars=()
+  [ -f "$dir/env" ] && mapfile -t vars < "$dir/env"
+  (cd "$work" && env -u VERSION_CONTROL -u SIMPLE_BACKUP_SUFFIX "${vars[@]}" \
+    timeout 20 "$gamrec" "${args[@]}" < "$answers" > "$scratch/$name.screen" \
     2> "$scratch/$name.stderr-raw")
   echo $? > "$scratch/$name.status"
   folder=$(cd "$work" && pwd -P)
@@ -70,6 +75,8 @@ for dir in "$cases"/*/; do
     base=$(basename "$f")
     case "$base" in screen|stderr|status) continue ;; esac
     cmp -s "$f" "$work/$base" || problems+=" $base"
+    # What the run wrote is a file of its own, never a link to another.
+    [ -L "$work/$base" ] && problems+=" link:$base"
   done
   # Nothing else may be created or changed: no stray record, no temporary file.
   for f in "$work"/* "$work"/.[!.]*; do

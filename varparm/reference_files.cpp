@@ -2,6 +2,7 @@
 
 #include "record/run_end.h"
 #include "textio/readers.h"
+#include "textio/text.h"
 
 namespace gamrec {
 
@@ -14,7 +15,7 @@ long loadList(FileSystem& files, const std::string& fileName, const std::string&
   std::unique_ptr<InputFile> file = files.open(fileName);
   if (!file) {
     throw RunEnd::error({"File not found: " + fileName})
-        .withNote(fileName + " is not in " + files.folderPath() + ": it is " + what)
+        .withNote(fileName + " is not in " + visibleBytes(files.folderPath()) + ": it is " + what)
         .withNote("the examples/ folder of gamrec's source holds a " + fileName + " to start from");
   }
   long r = 1;
