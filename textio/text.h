@@ -59,4 +59,8 @@ long lengthToBreak(std::string_view t, long p);
 // Cut to the first `width` characters, then padded with blanks to `width`.
 std::string padToWidth(std::string_view t, long width);
 
+// The text with each byte below 32 and the byte 127 written as \xNN (upper-case
+// hex), so that a message shows it without a terminal obeying it.
+std::string visibleBytes(std::string_view text);
+
 }  // namespace gamrec
