@@ -308,9 +308,9 @@ TEST(GameRecordFile, NoByteInAValueBreaksTheLayout) {
       r.positionPowers(p, 2) = "E";
       r.powerPoints[p] = static_cast<float>(p);
     }
-    for (std::string* text : {&r.judgeGameName, &r.fullName, &r.epNumber, &r.bncNumber,
-                              &r.variantCode, &r.masterName[1], &r.masterExtra[1], &r.resultLine,
-                              &r.resultTag})
+    for (std::string* text :
+         {&r.judgeGameName, &r.fullName, &r.epNumber, &r.bncNumber, &r.variantCode,
+          &r.masterName[1], &r.masterExtra[1], &r.resultLine, &r.resultTag})
       *text = "a" + b + "b";
     r.judgeCode = "US" + b;
     r.pressFlags = "W" + b + "P-";
