@@ -11,10 +11,9 @@
 
 namespace gamrec {
 
-// What one line, or one value of a line, holds. `key` is the record field's
-// name as the JSON keys it ("" for the counts, which the JSON gives as the
-// length of a list); `label` names the value in a message, together with the
-// entry it belongs to.
+// What one line, or one value of a line, holds. `key` is the JSON's name for
+// it: the record field's name, or for a count the list whose length it gives;
+// `label` names the value in a message, together with the entry it belongs to.
 struct LayoutItem {
   enum class Of { kRecord, kPower, kPosition, kMaster, kPlayer, kChartRow, kRowPower };
   std::string_view key;
@@ -99,7 +98,7 @@ void walkRecordLayout(Record& r, Visitor& v) {
   v.learnPowerNames(r);
   if (r.variablePowerNames != 0) {
     v.list("powers");
-    v.count(r.powerCount, {"", "number of powers"}, true);
+    v.count(r.powerCount, {"powers", "number of powers"}, true);
     for (long p = 1; p <= r.powerCount && v.goesOn(); ++p) {
       v.text(Entry(r.powerName, p), {"powerName", "name of", Of::kPower, 0, p});
       v.shortText(Entry(r.powerInitial, p), 1, {"powerInitial", "initial of", Of::kPower, 0, p});
@@ -109,15 +108,17 @@ void walkRecordLayout(Record& r, Visitor& v) {
   if (r.secondPowerMode != 0) {
     v.list("positionPowers");
     for (long i = 1; v.goesOn() && v.anotherPosition(r, i); ++i) {
-      v.shortText(Entry(r.positionPowers, i, 1), 1, {"", "first power of", Of::kPosition, i, 1});
-      v.shortText(Entry(r.positionPowers, i, 2), 1, {"", "second power of", Of::kPosition, i, 2});
+      v.shortText(Entry(r.positionPowers, i, 1), 1,
+                  {"positionPowers", "first power of", Of::kPosition, i, 1});
+      v.shortText(Entry(r.positionPowers, i, 2), 1,
+                  {"positionPowers", "second power of", Of::kPosition, i, 2});
     }
   }
 
   v.kindLine(r);
   v.count(r.masterListed, {"masterListed", "master listed"}, false);
   v.list("masters");
-  v.count(r.masterCount, {"", "number of masters"}, true);
+  v.count(r.masterCount, {"masters", "number of masters"}, true);
   for (long k = 1; k <= r.masterCount && v.goesOn(); ++k) {
     v.text(Entry(r.masterName, k), {"masterName", "name of", Of::kMaster, k});
     v.text(Entry(r.masterExtra, k), {"masterExtra", "extra of", Of::kMaster, k});
@@ -128,11 +129,11 @@ void walkRecordLayout(Record& r, Visitor& v) {
   v.shortText(r.finalSeason, 1, {"finalSeason", "final season"});
   v.shortText(r.finalYearText, 4, {"finalYearText", "final year"});
   v.text(r.resultLine, {"resultLine", "result"});
-  v.count(r.chartRowCount, {"", "number of chart rows"}, true);
+  v.count(r.chartRowCount, {"chart", "number of chart rows"}, true);
 
   v.list("players");
   for (long p = 1; p <= r.powerCount && v.goesOn(); ++p)
-    v.count(Entry(r.playerCount, p), {"", "players of", Of::kPower, 0, p}, true);
+    v.count(Entry(r.playerCount, p), {"players", "players of", Of::kPower, 0, p}, true);
   for (long p = 1; p <= r.powerCount && v.goesOn(); ++p) {
     for (long k = 1; k <= r.playerCount.at(p) && v.goesOn(); ++k) {
       v.text(Entry(r.playerName, k, p), {"playerName", "name of", Of::kPlayer, k, p});
@@ -149,12 +150,13 @@ void walkRecordLayout(Record& r, Visitor& v) {
   for (long row = 1; row <= r.chartRowCount && v.goesOn(); ++row) {
     v.number(Entry(r.rowYears, row), {"rowYear", "year of", Of::kChartRow, row});
     for (long p = 1; p <= r.powerCount && v.goesOn(); ++p)
-      v.number(Entry(r.centreCounts, row, p), {"", "centres of", Of::kRowPower, row, p});
+      v.number(Entry(r.centreCounts, row, p),
+               {"centreCounts", "centres of", Of::kRowPower, row, p});
   }
   if (r.presetPoints == "1") {
     v.list("powerPoints");
     for (long p = 1; p <= r.powerCount && v.goesOn(); ++p)
-      v.number(Entry(r.powerPoints, p), {"", "preset points of", Of::kPower, 0, p});
+      v.number(Entry(r.powerPoints, p), {"powerPoints", "preset points of", Of::kPower, 0, p});
   }
 }
 
