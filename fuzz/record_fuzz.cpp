@@ -36,24 +36,33 @@ bool linesWithinTheFile(const gamrec::RecordReading& reading) {
   const long last = reading.lineCount + 1;
   if (reading.fault && (reading.fault->line < 1 || reading.fault->line > last)) return false;
   for (const gamrec::RecordFinding& f : reading.findings)
-    if (f.line < 1 || f.line > last || f.count < 1 || f.count > reading.lineCount + 1)
-      return false;
+    if (f.line < 1 || f.line > last || f.count < 1 || f.count > reading.lineCount + 1) return false;
   return true;
 }
 
-// Each byte as the character of the same number.
-Json textOf(std::string_view bytes) {
-  std::string utf8;
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      utf8 += c;
+// The JSON with each text turned back into bytes: every character is the byte
+// of the same number, or the text is not one the tool writes.
+bool bytesOf(Json& j) {
+  if (j.is_structured()) {
+    for (Json& item : j)
+      if (!bytesOf(item)) return false;
+    return true;
+  }
+  if (!j.is_string()) return true;
+  const std::string utf8 = j.get<std::string>();
+  std::string bytes;
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x80) {
+      bytes += static_cast<char>(c);
+    } else if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size()) {
+      bytes += static_cast<char>(((c & 0x03) << 6) | (utf8[++i] & 0x3F));
     } else {
-      utf8 += static_cast<char>(0xC0 | (byte >> 6));
-      utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+      return false;
     }
   }
-  return utf8;
+  j = bytes;
+  return true;
 }
 
 Json numberOf(float x) {
@@ -62,56 +71,57 @@ Json numberOf(float x) {
   return shown;
 }
 
-// The JSON that recordJson documents, built straight from the record's fields.
+// The JSON that recordJson documents, built straight from the record's fields,
+// its texts as the record's bytes.
 Json expectedJson(const GameRecord& r) {
   Json j;
-  j["judgeGameName"] = textOf(r.judgeGameName);
-  j["judgeCode"] = textOf(gamrec::trimRight(r.judgeCode));
-  j["fullName"] = textOf(r.fullName);
-  j["epNumber"] = textOf(r.epNumber);
-  j["bncNumber"] = textOf(r.bncNumber);
-  j["variantCode"] = textOf(r.variantCode);
-  j["pressFlags"] = textOf(r.pressFlags);
-  j["irregularText"] = textOf(gamrec::trimRight(r.irregularText));
-  j["levelCode"] = textOf(r.levelCode);
-  j["presetPoints"] = textOf(r.presetPoints);
+  j["judgeGameName"] = Json(r.judgeGameName);
+  j["judgeCode"] = Json(gamrec::trimRight(r.judgeCode));
+  j["fullName"] = Json(r.fullName);
+  j["epNumber"] = Json(r.epNumber);
+  j["bncNumber"] = Json(r.bncNumber);
+  j["variantCode"] = Json(r.variantCode);
+  j["pressFlags"] = Json(r.pressFlags);
+  j["irregularText"] = Json(gamrec::trimRight(r.irregularText));
+  j["levelCode"] = Json(r.levelCode);
+  j["presetPoints"] = Json(r.presetPoints);
   j["powerCount"] = r.powerCount;
   if (r.variablePowerNames != 0) {
     j["powers"] = Json::array();
     for (long p = 1; p <= r.powerCount; ++p)
-      j["powers"].push_back({{"powerName", textOf(r.powerName.at(p))},
-                             {"powerInitial", textOf(r.powerInitial.at(p))}});
+      j["powers"].push_back(
+          {{"powerName", Json(r.powerName.at(p))}, {"powerInitial", Json(r.powerInitial.at(p))}});
   }
   if (r.secondPowerMode != 0) {
     j["positionPowers"] = Json::array();
     for (long p = 1; p <= r.powerCount; ++p)
       j["positionPowers"].push_back(
-          Json::array({textOf(r.positionPowers.at(p, 1)), textOf(r.positionPowers.at(p, 2))}));
+          Json::array({Json(r.positionPowers.at(p, 1)), Json(r.positionPowers.at(p, 2))}));
   }
-  j["gameKind"] = textOf(r.gameKind);
+  j["gameKind"] = Json(r.gameKind);
   j["victoryCentres"] = numberOf(r.victoryCentres);
   j["masterListed"] = r.masterListed;
   j["masters"] = Json::array();
   for (long k = 1; k <= r.masterCount; ++k)
-    j["masters"].push_back({{"masterName", textOf(r.masterName.at(k))},
-                            {"masterExtra", textOf(r.masterExtra.at(k))},
+    j["masters"].push_back({{"masterName", Json(r.masterName.at(k))},
+                            {"masterExtra", Json(r.masterExtra.at(k))},
                             {"masterStartYear", numberOf(r.masterStartYear.at(k))},
                             {"masterEndYear", numberOf(r.masterEndYear.at(k))}});
-  j["endDate"] = textOf(r.endDate);
-  j["startDate"] = textOf(r.startDate);
-  j["finalSeason"] = textOf(r.finalSeason);
-  j["finalYearText"] = textOf(r.finalYearText);
-  j["resultLine"] = textOf(r.resultLine);
-  j["resultTag"] = textOf(r.resultTag);
+  j["endDate"] = Json(r.endDate);
+  j["startDate"] = Json(r.startDate);
+  j["finalSeason"] = Json(r.finalSeason);
+  j["finalYearText"] = Json(r.finalYearText);
+  j["resultLine"] = Json(r.resultLine);
+  j["resultTag"] = Json(r.resultTag);
   j["players"] = Json::array();
   for (long p = 1; p <= r.powerCount; ++p) {
     Json ofPower = Json::array();
     for (long k = 1; k <= r.playerCount.at(p); ++k)
-      ofPower.push_back({{"playerName", textOf(r.playerName.at(k, p))},
-                         {"playerExtra", textOf(r.playerExtra.at(k, p))},
+      ofPower.push_back({{"playerName", Json(r.playerName.at(k, p))},
+                         {"playerExtra", Json(r.playerExtra.at(k, p))},
                          {"playerStartYear", numberOf(r.playerStartYear.at(k, p))},
                          {"playerEndYear", numberOf(r.playerEndYear.at(k, p))},
-                         {"playerOutcome", textOf(r.playerOutcome.at(k, p))}});
+                         {"playerOutcome", Json(r.playerOutcome.at(k, p))}});
     j["players"].push_back(ofPower);
   }
   j["chart"] = Json::array();
@@ -122,7 +132,8 @@ Json expectedJson(const GameRecord& r) {
   }
   if (r.presetPoints == "1") {
     j["powerPoints"] = Json::array();
-    for (long p = 1; p <= r.powerCount; ++p) j["powerPoints"].push_back(numberOf(r.powerPoints.at(p)));
+    for (long p = 1; p <= r.powerCount; ++p)
+      j["powerPoints"].push_back(numberOf(r.powerPoints.at(p)));
   }
   return j;
 }
@@ -145,8 +156,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const Json::exception&) {
       __builtin_trap();
     }
-    // The keys in the documented order, and the values of the record read.
-    if (printed.dump() != expectedJson(whole.record).dump()) __builtin_trap();
+    // The keys in the documented order, and the values of the record read,
+    // its texts to the byte.
+    if (!bytesOf(printed) || printed != expectedJson(whole.record)) __builtin_trap();
   }
   if (whole.sound()) {
     std::ostringstream again;
