@@ -115,7 +115,8 @@ void runPhases(Platform& io, GameRecord& record, RunReport& report) {
   buildResultSentence(record);
 
   // Review, then the game record file.
-  reviewGame(record, screen, io.console, io.files);
+  completeRecord(record);
+  record.judgeCode = reviewGame(record, screen, io.console, io.files);
   std::ostringstream out;
   writeGameRecord(record, out);
   const std::string content = out.str();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "output/demo_record_test_data.h"
+#include "output/record_reader.h"
 #include "record/test_support.h"
 
 namespace gamrec {
@@ -77,7 +78,7 @@ GameRecord demoRecord() {
   return r;
 }
 
-std::string written(GameRecord& record) {
+std::string written(const GameRecord& record) {
   std::ostringstream out;
   writeGameRecord(record, out);
   return out.str();
@@ -289,8 +290,58 @@ TEST(GameRecordFile, LineEndsInsideValuesAreWrittenAsBlanks) {
   EXPECT_EQ(lines[28], "DRAW: AE draw  in F1902");
 }
 
+// Whatever byte a value holds (from an answer, a summary or a reference file),
+// the file keeps its layout: every kind of value line carries the byte, and the
+// file reads back sound, as the same record. CR, LF and Control-Z become blanks;
+// byte 0 is left out, as every reader drops it before it can reach a value.
+TEST(GameRecordFile, NoByteInAValueBreaksTheLayout) {
+  for (int byte = 1; byte < 256; ++byte) {
+    const std::string b(1, static_cast<char>(byte));
+    GameRecord r = demoRecord();
+    r.variablePowerNames = 1;
+    r.secondPowerMode = 1;
+    r.presetPoints = "1";
+    for (long p = 1; p <= r.powerCount; ++p) {
+      r.powerName[p] += b;
+      r.powerInitial[p] = b;
+      r.positionPowers(p, 1) = b;
+      r.positionPowers(p, 2) = "E";
+      r.powerPoints[p] = static_cast<float>(p);
+    }
+    for (std::string* text :
+         {&r.judgeGameName, &r.fullName, &r.epNumber, &r.bncNumber, &r.variantCode,
+          &r.masterName[1], &r.masterExtra[1], &r.resultLine, &r.resultTag})
+      *text = "a" + b + "b";
+    r.judgeCode = "US" + b;
+    r.pressFlags = "W" + b + "P-";
+    r.irregularText = "A" + b;
+    r.levelCode = b;
+    r.gameKind = b;
+    r.finalSeason = b;
+    r.finalYearText = "19" + b;
+    for (long p = 1; p <= r.powerCount; ++p) {
+      for (long k = 1; k <= r.playerCount.at(p); ++k) {
+        r.playerName(k, p) += b;
+        r.playerExtra(k, p) = b;
+        r.playerOutcome(k, p) += b;
+      }
+    }
+
+    const std::string file = written(r);
+    const RecordReading reading = readGameRecord(file);
+    EXPECT_TRUE(reading.sound()) << "byte " << byte << ": "
+                                 << (reading.fault ? reading.fault->text
+                                                   : reading.findings.front().text);
+    EXPECT_EQ(reading.lineCount, 80 + 1 + 14 + 14 + 7) << "byte " << byte;
+    EXPECT_EQ(written(reading.record), file) << "byte " << byte;
+    const std::string stored = byte == '\r' || byte == '\n' || byte == 26 ? " " : b;
+    EXPECT_EQ(reading.record.fullName, "a" + stored + "b") << "byte " << byte;
+    EXPECT_EQ(reading.record.finalSeason, stored) << "byte " << byte;
+  }
+}
+
 TEST(GameRecordFile, OtherBytesAndLongLinesAreWrittenAsTheyAre) {
-  // Only CR and LF are changed; a file line has no width limit.
+  // Only CR, LF and Control-Z are changed; a file line has no width limit.
   GameRecord record = demoRecord();
   record.fullName = std::string("Tab\there \x01\x7f\xe9 ") + std::string(100, 'n');
   const std::vector<std::string> lines = writtenLines(record);

@@ -5,17 +5,19 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "output/record_json.h"
 #include "output/record_reader.h"
+#include "textio/text.h"
 
 namespace gamrec {
 
 namespace {
 
-// The whole file, or the reason it cannot be read.
-std::optional<std::string> fileBytes(const std::string& path, std::string& reason) {
+// The record in the file at `path`, read a piece at a time, or the reason
+// the file cannot be read.
+std::optional<RecordReading> readRecordFile(const std::string& path, RecordKeeping keeping,
+                                            std::string& reason) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
     reason = std::strerror(EISDIR);
@@ -26,17 +28,16 @@ std::optional<std::string> fileBytes(const std::string& path, std::string& reaso
     reason = std::strerror(errno);
     return std::nullopt;
   }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
+  RecordReading reading = readGameRecord(in, keeping);
   if (in.bad()) {
     reason = std::strerror(errno);
     return std::nullopt;
   }
-  return std::move(bytes).str();
+  return reading;
 }
 
 std::string findingLine(const std::string& path, const RecordFinding& finding) {
-  std::string line = path + ":" + std::to_string(finding.line) + ": " + finding.text;
+  std::string line = visibleBytes(path) + ":" + std::to_string(finding.line) + ": " + finding.text;
   if (finding.count > 1) line += " (" + std::to_string(finding.count) + " lines)";
   return line;
 }
@@ -48,44 +49,48 @@ std::string lines(long n) { return std::to_string(n) + (n == 1 ? " line" : " lin
 int checkRecordFiles(const std::vector<std::string>& paths, std::ostream& out, std::ostream& err) {
   int status = 0;
   for (const std::string& path : paths) {
+    const std::string shownPath = visibleBytes(path);
     std::string reason;
-    const std::optional<std::string> bytes = fileBytes(path, reason);
-    if (!bytes) {
-      err << "gamrec: cannot read " << path << ": " << reason << "\n";
+    const std::optional<RecordReading> reading =
+        readRecordFile(path, RecordKeeping::kLayoutOnly, reason);
+    if (!reading) {
+      err << "gamrec: cannot read " << shownPath << ": " << reason << "\n";
       status = 1;
       continue;
     }
-    const RecordReading reading = readGameRecord(*bytes);
-    for (const RecordFinding& finding : reading.findings) out << findingLine(path, finding) << "\n";
-    if (reading.fault) {
-      out << path << ":" << reading.fault->line << ": " << reading.fault->text << "\n";
-    } else if (!reading.findings.empty()) {
-      const size_t n = reading.findings.size();
-      out << path << ": lines count right (" << lines(reading.lineCount) << "), " << n
+    for (const RecordFinding& finding : reading->findings)
+      out << findingLine(path, finding) << "\n";
+    if (reading->fault) {
+      out << shownPath << ":" << reading->fault->line << ": " << reading->fault->text << "\n";
+    } else if (!reading->findings.empty()) {
+      const size_t n = reading->findings.size();
+      out << shownPath << ": lines count right (" << lines(reading->lineCount) << "), " << n
           << (n == 1 ? " finding" : " findings") << "\n";
     } else {
-      out << path << ": sound (" << lines(reading.lineCount) << ")\n";
+      out << shownPath << ": sound (" << lines(reading->lineCount) << ")\n";
     }
-    if (!reading.sound()) status = 1;
+    if (!reading->sound()) status = 1;
   }
   return status;
 }
 
 int printRecordJson(const std::string& path, std::ostream& out, std::ostream& err) {
+  const std::string shownPath = visibleBytes(path);
   std::string reason;
-  const std::optional<std::string> bytes = fileBytes(path, reason);
-  if (!bytes) {
-    err << "gamrec: cannot read " << path << ": " << reason << "\n";
+  const std::optional<RecordReading> reading =
+      readRecordFile(path, RecordKeeping::kWholeRecord, reason);
+  if (!reading) {
+    err << "gamrec: cannot read " << shownPath << ": " << reason << "\n";
     return 1;
   }
-  const RecordReading reading = readGameRecord(*bytes);
-  for (const RecordFinding& finding : reading.findings)
+  for (const RecordFinding& finding : reading->findings)
     err << "gamrec: " << findingLine(path, finding) << "\n";
-  if (reading.fault) {
-    err << "gamrec: " << path << ":" << reading.fault->line << ": " << reading.fault->text << "\n";
+  if (reading->fault) {
+    err << "gamrec: " << shownPath << ":" << reading->fault->line << ": " << reading->fault->text
+        << "\n";
     return 1;
   }
-  out << recordJson(reading.record);
+  out << recordJson(reading->record);
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "output/record_layout.h"
 #include "textio/number_text.h"
 #include "textio/text.h"
 
@@ -37,76 +38,115 @@ Json numberOf(float x) {
   return shownValue;
 }
 
+// Builds the JSON object from the layout's values, each where the JSON keeps it.
+class JsonWriter {
+ public:
+  explicit JsonWriter(const GameRecord& r) : r_(r) {}
+
+  Json json;
+
+  bool goesOn() const { return true; }
+  void list(std::string_view key) { json[std::string(key)] = Json::array(); }
+  void learnPowerNames(const GameRecord&) {}
+  void learnPositions(const GameRecord&) {}
+  bool anotherPosition(const GameRecord& r, long i) const { return i <= r.powerCount; }
+
+  template <typename V>
+  void text(const V& value, const LayoutItem& item) {
+    put(item, textOf(valueOf(value)));
+  }
+  template <typename V>
+  void shortText(const V& value, size_t, const LayoutItem& item) {
+    put(item, textOf(valueOf(value)));
+  }
+  template <typename V>
+  void number(const V& value, const LayoutItem& item) {
+    put(item, numberOf(valueOf(value)));
+  }
+  // A flag is a value; a count is the length of its list, and each power's
+  // count of players opens the list of its players.
+  template <typename V>
+  void count(const V& value, const LayoutItem& item, bool isCount) {
+    if (!isCount) json[std::string(item.key)] = valueOf(value);
+    if (item.of == LayoutItem::Of::kPower) json["players"].push_back(Json::array());
+  }
+
+  void judgeLine(const GameRecord& r) {
+    json["judgeCode"] = textOf(trimRight(r.judgeCode));
+    if (r.judgeCode != "NNNN") json["fullName"] = textOf(r.fullName);
+  }
+  void settingsLine(const GameRecord& r) {
+    json["variantCode"] = textOf(r.variantCode);
+    json["pressFlags"] = textOf(r.pressFlags);
+    json["irregularText"] = textOf(trimRight(r.irregularText));
+    json["levelCode"] = textOf(r.levelCode);
+    json["presetPoints"] = textOf(r.presetPoints);
+    json["powerCount"] = r.powerCount;
+  }
+  void kindLine(const GameRecord& r) {
+    json["gameKind"] = textOf(r.gameKind);
+    json["victoryCentres"] = numberOf(r.victoryCentres);
+  }
+  void datesLine(const GameRecord& r) {
+    json["endDate"] = textOf(r.endDate);
+    json["startDate"] = textOf(r.startDate);
+  }
+  template <typename V>
+  void outcomeLine(const V& outcome, const GameRecord&, const LayoutItem& item) {
+    put(item, textOf(valueOf(outcome)));
+  }
+
+ private:
+  // The object of entry i of a list, added when it is not there yet.
+  static Json& entry(Json& list, long i) {
+    while (static_cast<long>(list.size()) < i) list.push_back(Json::object());
+    return list[static_cast<size_t>(i - 1)];
+  }
+
+  void put(const LayoutItem& item, Json value) {
+    using Of = LayoutItem::Of;
+    const std::string key(item.key);
+    const auto k = static_cast<size_t>(item.k - 1);
+    switch (item.of) {
+      case Of::kRecord:
+        json[key] = std::move(value);
+        // The tag that ends every outcome line follows the result line.
+        if (key == "resultLine") json["resultTag"] = textOf(r_.resultTag);
+        break;
+      case Of::kPower:
+        if (key == "powerPoints")
+          json[key].push_back(std::move(value));
+        else
+          entry(json["powers"], item.p)[key] = std::move(value);
+        break;
+      case Of::kPosition:
+        if (item.p == 1) json[key].push_back(Json::array());
+        json[key][k].push_back(std::move(value));
+        break;
+      case Of::kMaster:
+        entry(json["masters"], item.k)[key] = std::move(value);
+        break;
+      case Of::kPlayer:
+        entry(json["players"][static_cast<size_t>(item.p - 1)], item.k)[key] = std::move(value);
+        break;
+      case Of::kChartRow:
+        json["chart"].push_back({{key, std::move(value)}, {"centreCounts", Json::array()}});
+        break;
+      case Of::kRowPower:
+        json["chart"][k][key].push_back(std::move(value));
+        break;
+    }
+  }
+
+  const GameRecord& r_;
+};
+
 }  // namespace
 
 std::string recordJson(const GameRecord& r) {
-  Json j;
-  j["judgeGameName"] = textOf(r.judgeGameName);
-  j["judgeCode"] = textOf(trimRight(r.judgeCode));
-  j["fullName"] = textOf(r.fullName);
-  j["epNumber"] = textOf(r.epNumber);
-  j["bncNumber"] = textOf(r.bncNumber);
-  j["variantCode"] = textOf(r.variantCode);
-  j["pressFlags"] = textOf(r.pressFlags);
-  j["irregularText"] = textOf(trimRight(r.irregularText));
-  j["levelCode"] = textOf(r.levelCode);
-  j["presetPoints"] = textOf(r.presetPoints);
-  j["powerCount"] = r.powerCount;
-  if (r.variablePowerNames != 0) {
-    Json powers = Json::array();
-    for (long p = 1; p <= r.powerCount; ++p)
-      powers.push_back({{"powerName", textOf(r.powerName.at(p))},
-                        {"powerInitial", textOf(r.powerInitial.at(p))}});
-    j["powers"] = powers;
-  }
-  if (r.secondPowerMode != 0) {
-    Json positions = Json::array();
-    for (long p = 1; p <= r.powerCount; ++p)
-      positions.push_back(
-          Json::array({textOf(r.positionPowers.at(p, 1)), textOf(r.positionPowers.at(p, 2))}));
-    j["positionPowers"] = positions;
-  }
-  j["gameKind"] = textOf(r.gameKind);
-  j["victoryCentres"] = numberOf(r.victoryCentres);
-  j["masterListed"] = r.masterListed;
-  Json masters = Json::array();
-  for (long k = 1; k <= r.masterCount; ++k)
-    masters.push_back({{"masterName", textOf(r.masterName.at(k))},
-                       {"masterExtra", textOf(r.masterExtra.at(k))},
-                       {"masterStartYear", numberOf(r.masterStartYear.at(k))},
-                       {"masterEndYear", numberOf(r.masterEndYear.at(k))}});
-  j["masters"] = masters;
-  j["endDate"] = textOf(r.endDate);
-  j["startDate"] = textOf(r.startDate);
-  j["finalSeason"] = textOf(r.finalSeason);
-  j["finalYearText"] = textOf(r.finalYearText);
-  j["resultLine"] = textOf(r.resultLine);
-  j["resultTag"] = textOf(r.resultTag);
-  Json players = Json::array();
-  for (long p = 1; p <= r.powerCount; ++p) {
-    Json ofPower = Json::array();
-    for (long k = 1; k <= r.playerCount.at(p); ++k)
-      ofPower.push_back({{"playerName", textOf(r.playerName.at(k, p))},
-                         {"playerExtra", textOf(r.playerExtra.at(k, p))},
-                         {"playerStartYear", numberOf(r.playerStartYear.at(k, p))},
-                         {"playerEndYear", numberOf(r.playerEndYear.at(k, p))},
-                         {"playerOutcome", textOf(r.playerOutcome.at(k, p))}});
-    players.push_back(ofPower);
-  }
-  j["players"] = players;
-  Json chart = Json::array();
-  for (long row = 1; row <= r.chartRowCount; ++row) {
-    Json counts = Json::array();
-    for (long p = 1; p <= r.powerCount; ++p) counts.push_back(numberOf(r.centreCounts.at(row, p)));
-    chart.push_back({{"rowYear", numberOf(r.rowYears.at(row))}, {"centreCounts", counts}});
-  }
-  j["chart"] = chart;
-  if (r.presetPoints == "1") {
-    Json points = Json::array();
-    for (long p = 1; p <= r.powerCount; ++p) points.push_back(numberOf(r.powerPoints.at(p)));
-    j["powerPoints"] = points;
-  }
-  return j.dump(2, ' ', true) + "\n";
+  JsonWriter writer(r);
+  walkRecordLayout(r, writer);
+  return writer.json.dump(2, ' ', true) + "\n";
 }
 
 }  // namespace gamrec

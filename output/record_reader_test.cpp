@@ -42,6 +42,17 @@ RecordReading readSound(const std::string& bytes) {
   return reading;
 }
 
+// Reads `bytes` keeping the whole record, and again keeping only the layout,
+// as --check does: the verdict must be the same.
+RecordReading readBoth(const std::string& bytes) {
+  RecordReading whole = readGameRecord(bytes);
+  std::istringstream in(bytes);
+  const RecordReading layout = readGameRecord(in, RecordKeeping::kLayoutOnly);
+  EXPECT_EQ(described(layout), described(whole));
+  EXPECT_EQ(layout.lineCount, whole.lineCount);
+  return whole;
+}
+
 TEST(RecordReader, ReadsTheDemoRecordIntoItsFields) {
   const RecordReading reading = readSound(demoRecordFile());
   const GameRecord& r = reading.record;
@@ -110,7 +121,7 @@ TEST(RecordReader, RefusesDamagedRecordsAtTheLineThatBreaks) {
   for (const auto& c : cases) {
     Lines lines = demoLines();
     c.apply(lines);
-    const RecordReading reading = readGameRecord(crlf(lines));
+    const RecordReading reading = readBoth(crlf(lines));
     ASSERT_TRUE(reading.fault) << c.damage;
     EXPECT_EQ(reading.fault->line, c.line) << c.damage;
     EXPECT_EQ(reading.fault->text, c.fault) << c.damage;
@@ -178,11 +189,81 @@ TEST(RecordReader, ReportsWhatAReaderCouldTripOver) {
   };
   for (const auto& c : cases) {
     const std::string bytes = c.bytes();
-    const RecordReading reading = readGameRecord(bytes);
+    const RecordReading reading = readBoth(bytes);
     EXPECT_FALSE(reading.fault) << c.damage << "\n" << described(reading);
     EXPECT_EQ(described(reading), c.findings) << c.damage;
     EXPECT_FALSE(reading.sound()) << c.damage;
   }
+}
+
+// The file is read a piece at a time: a line end split between two pieces is
+// still one line end.
+TEST(RecordReader, LineEndsAcrossThePiecesRead) {
+  const struct {
+    size_t nameLength;
+    std::string end;
+    const char* findings;
+  } cases[] = {
+      {65534, "\r\n", ""},  // both bytes in the first piece of 65536
+      {65535, "\r\n", ""},  // CR the last byte of a piece, LF the first of the next
+      {65536, "\r\n", ""},
+      {65535, "\r", "1: line ends in CR alone, not CR LF x1\n"},
+  };
+  for (const auto& c : cases) {
+    Lines lines = demoLines();
+    lines[0] = std::string(c.nameLength, 'n');
+    const std::string bytes = lines[0] + c.end + crlf(Lines(lines.begin() + 1, lines.end()));
+    const RecordReading reading = readBoth(bytes);
+    EXPECT_EQ(described(reading), c.findings) << c.nameLength;
+    EXPECT_EQ(reading.lineCount, 80) << c.nameLength;
+  }
+}
+
+// A line is held up to kMostTextKept bytes. A longer text line still counts
+// as a text line when only the layout is kept; a reading of the whole record
+// refuses it, as it cannot give the value exactly. No other kind of line may be
+// that long. A message quotes only the start of a line.
+TEST(RecordReader, LinesLongerThanWhatIsKept) {
+  const std::string longText(kMostTextKept + 1, 'n');
+  // How a message quotes the start of a line.
+  auto start = [](const std::string& line) { return "\"" + line.substr(0, 60) + "...\"\n"; };
+  const std::string outcome = "DRAW: " + longText + " AE draw in F1902";
+  const std::string number = std::string(kMostTextKept, ' ') + "1";
+  const std::string tooLong = "expected a text line of at most 1048576 bytes (";
+  const struct {
+    size_t line;  // from 0
+    std::string text;
+    std::string layoutOnly;
+    std::string whole;
+  } cases[] = {
+      {0, longText, "", "1: " + tooLong + "game name), found " + start(longText)},
+      {8, longText, "", "9: " + tooLong + "name of master 1), found " + start(longText)},
+      {28, outcome, "29: the players' outcome lines do not end in one shared result x1\n",
+       "29: " + tooLong + "outcome of player 1 of power 1), found " + start(outcome)},
+      {6, number, "7: expected a number line (master listed), found " + start(number),
+       "7: expected a number line (master listed), found " + start(number)},
+  };
+  for (const auto& c : cases) {
+    Lines lines = demoLines();
+    lines[c.line] = c.text;
+    const std::string bytes = crlf(lines);
+    std::istringstream in(bytes);
+    const RecordReading layout = readGameRecord(in, RecordKeeping::kLayoutOnly);
+    const RecordReading whole = readGameRecord(bytes);
+    EXPECT_EQ(described(layout), c.layoutOnly) << c.line;
+    EXPECT_EQ(described(whole), c.whole) << c.line;
+    EXPECT_EQ(layout.lineCount, 80) << c.line;
+    EXPECT_EQ(whole.lineCount, 80) << c.line;
+  }
+  // A single field keeps the start of a long text; no list grows.
+  Lines lines = demoLines();
+  lines[0] = longText;
+  std::istringstream in(crlf(lines));
+  const RecordReading layout = readGameRecord(in, RecordKeeping::kLayoutOnly);
+  EXPECT_EQ(layout.record.judgeGameName, longText.substr(0, kMostTextKept));
+  EXPECT_EQ(layout.record.masterName.size(), 0);
+  EXPECT_EQ(layout.record.playerCount.at(3), 2);
+  EXPECT_EQ(layout.record.resultTag, "AE draw in F1902");
 }
 
 TEST(RecordReader, ReadsBothFormsOfTheJudgeLine) {

@@ -14,14 +14,15 @@ namespace {
 
 constexpr int kWarningBells = 50;
 
-void showPlayers(GameRecord& r, Screen& screen) {
+void showPlayers(const GameRecord& r, Screen& screen) {
   Printer out(screen);
-  for (long k = 1; k <= r.masterCount; ++k)
-    out.line({"Master: ", r.masterName.at(k), " ", r.masterExtra.at(k)});
+  // A roster without a master is filed with one empty master group, which is
+  // not shown.
+  if (r.masterListed != 0)
+    for (long k = 1; k <= r.masterCount; ++k)
+      out.line({"Master: ", r.masterName.at(k), " ", r.masterExtra.at(k)});
   for (long p = 1; p <= r.powerCount; ++p) {
     for (long k = 1; k <= r.playerCount.at(p); ++k) {
-      std::string& outcome = r.playerOutcome(k, p);
-      if (outcome.empty()) outcome = "Not significant";
       if (r.secondPowerMode == 0) {
         out.item(r.powerName.at(p));
       } else {
@@ -31,7 +32,7 @@ void showPlayers(GameRecord& r, Screen& screen) {
       out.line({": ", r.playerName.at(k, p), " ", r.playerExtra.at(k, p)});
       out.number(r.playerStartYear.at(k, p));
       out.number(r.playerEndYear.at(k, p));
-      out.line({outcome, " ", r.resultTag});
+      out.line({r.playerOutcome.at(k, p), " ", r.resultTag});
     }
   }
   out.line({r.resultLine});
@@ -49,10 +50,8 @@ void showDescriptionLines(const GameRecord& record, Screen& screen) {
 
 namespace {
 
-void showIrregularities(GameRecord& r, Screen& screen) {
+void showIrregularities(const GameRecord& r, Screen& screen) {
   Printer out(screen);
-  if (r.flag('E') == 1 && r.flag('F') == 1) r.setFlag('E', 0);
-  r.irregularText = flagsToLetters(r);
   if (!r.irregularText.empty()) {
     out.line({"Irregular: ", r.irregularText});
     showDescriptionLines(r, screen);
@@ -64,39 +63,42 @@ void showIrregularities(GameRecord& r, Screen& screen) {
   }
 }
 
-void askJudge(GameRecord& r, Screen& screen, Console& console) {
+// Asks until the answer is a code of the judge list.
+std::string askJudge(const GameRecord& judges, Screen& screen, Console& console) {
   Printer out(screen);
-  while (r.judgeCode.empty()) {
+  std::string code;
+  while (code.empty()) {
     out.line({"Where was this game played?"});
-    for (long i = 1; i <= r.judgeTableCount; ++i) {
+    for (long i = 1; i <= judges.judgeTableCount; ++i) {
       out.item("   ");
-      out.item(r.judgeTableCode.at(i));
+      out.item(judges.judgeTableCode.at(i));
       out.tab(10);
-      out.item(r.judgeTableName.at(i));
+      out.item(judges.judgeTableName.at(i));
       out.endLine();
     }
     out.endLine();
-    r.judgeCode = upper(askField(screen, console, ""));
-    if (findJudge(r, r.judgeCode) == 0) {
-      r.judgeCode = "";
+    code = upper(askField(screen, console, ""));
+    if (findJudge(judges, code) == 0) {
+      code = "";
       out.line({"Invalid Entry"});
       out.endLine();
     }
   }
+  return code;
 }
 
-void showJudge(const GameRecord& r, Screen& screen) {
+void showJudge(const GameRecord& judges, const std::string& code, Screen& screen) {
   Printer out(screen);
-  if (findJudge(r, r.judgeCode) == 0) {
+  if (findJudge(judges, code) == 0) {
     screen.bells(kWarningBells);
-    out.line({r.judgeCode, " isn't in list of Judges"});
+    out.line({code, " isn't in list of Judges"});
     out.endLine();
   } else {
-    out.line({"Judge: ", r.judgeCode});
+    out.line({"Judge: ", code});
   }
 }
 
-void showSettings(GameRecord& r, Screen& screen) {
+void showSettings(const GameRecord& r, Screen& screen) {
   Printer out(screen);
   out.line({r.pressLine});
   out.item("Press: ");
@@ -107,7 +109,6 @@ void showSettings(GameRecord& r, Screen& screen) {
     out.item(r.levelText);
   }
   out.endLine();
-  if (r.masterCount == 0) r.masterCount = 1;
 
   if (r.startDate.empty() || r.endDate.empty())
     throw RunEnd::halt({"Start or end date is missing"});
@@ -147,15 +148,28 @@ void showSettings(GameRecord& r, Screen& screen) {
 
 }  // namespace
 
-void reviewGame(GameRecord& record, Screen& screen, Console& console, FileSystem& files) {
+void completeRecord(GameRecord& record) {
+  for (long p = 1; p <= record.powerCount; ++p)
+    for (long k = 1; k <= record.playerCount.at(p); ++k)
+      if (record.playerOutcome.at(k, p).empty()) record.playerOutcome(k, p) = "Not significant";
+  if (record.masterCount == 0) record.masterCount = 1;
+  if (record.flag('E') == 1 && record.flag('F') == 1) record.setFlag('E', 0);
+  record.irregularText = flagsToLetters(record);
+}
+
+std::string reviewGame(const GameRecord& record, Screen& screen, Console& console,
+                       FileSystem& files) {
   showPlayers(record, screen);
   showIrregularities(record, screen);
-  loadJudgeList(record, files);
-  if (record.judgeCode.empty() && record.judgeTableCount < 1)
+  GameRecord judges;
+  loadJudgeList(judges, files);
+  if (record.judgeCode.empty() && judges.judgeTableCount < 1)
     throw RunEnd::error({"judge.h lists no judges"});
-  askJudge(record, screen, console);
-  showJudge(record, screen);
+  const std::string judgeCode =
+      record.judgeCode.empty() ? askJudge(judges, screen, console) : record.judgeCode;
+  showJudge(judges, judgeCode, screen);
   showSettings(record, screen);
+  return judgeCode;
 }
 
 }  // namespace gamrec

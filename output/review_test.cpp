@@ -35,6 +35,7 @@ GameRecord reviewRecord() {
   r.powerCount = 2;
   r.powerName[1] = "Austria";
   r.powerName[2] = "England";
+  r.masterListed = 1;
   r.masterCount = 1;
   r.masterName[1] = "gm1";
   r.masterExtra[1] = "x0";
@@ -101,7 +102,8 @@ Review review(GameRecord& record, std::vector<std::string> answers = {},
   if (judges) files.files["judge.h"] = *judges;
   Review result;
   try {
-    reviewGame(record, screen.screen(), console, files);
+    completeRecord(record);
+    record.judgeCode = reviewGame(record, screen.screen(), console, files);
   } catch (const RunEnd& end) {
     result.ended = end.status();
     result.endLines = end.lines();
@@ -126,6 +128,7 @@ TEST(Review, WholeTranscriptWithJudgeFromSummary) {
 TEST(Review, PositionsNameTheirTwoPowers) {
   GameRecord record = reviewRecord();
   record.secondPowerMode = 2;
+  record.masterListed = 0;
   record.masterCount = 0;
   record.positionPowers(1, 1) = "A";
   record.positionPowers(1, 2) = "T";
@@ -154,6 +157,7 @@ TEST(Review, ControlBytesOfTextsShowAsQuestionMarks) {
 
 TEST(Review, RosterWithoutMasterShowsNoneYetFilesOne) {
   GameRecord record = reviewRecord();
+  record.masterListed = 0;
   record.masterCount = 0;
   const Review shown = review(record);
   EXPECT_EQ(shown.screen.find("Master: "), std::string::npos) << shown.screen;

@@ -6,12 +6,18 @@
 
 namespace gamrec {
 
+namespace {
+constexpr char kControlZ = 26;
+}  // namespace
+
 void Printer::write(std::string_view text) {
   if (screen_) {
     screen_->write(text);
     return;
   }
-  for (char c : text) file_->put(c == '\r' || c == '\n' ? ' ' : c);
+  // A line end or a Control-Z inside a value would move or end the lines that
+  // readers count, so each is written as one blank.
+  for (char c : text) file_->put(c == '\r' || c == '\n' || c == kControlZ ? ' ' : c);
   fileColumn_ += static_cast<int>(text.size());
 }
 

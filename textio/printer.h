@@ -1,7 +1,8 @@
 // The printing rules, the same on the screen and in the game record file:
 // items, print zones every 14 columns, the column tab, number items and line
 // ends. A printer on the screen keeps the 80-column rules; a printer on a file
-// has no width, ends lines with CR LF and writes a CR or LF inside a value as one
+// has no width, ends lines with CR LF and writes a CR, an LF or a Control-Z
+// (code 26, which readers take for the end of the file) inside a value as one
 // blank, so that the file's line count stays fixed.
 #pragma once
 

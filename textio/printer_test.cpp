@@ -152,8 +152,8 @@ TEST(Printer, NumberIsOneItem) {
 }
 
 // Texts from files may hold control bytes: the screen shows each as "?", one
-// column; a file keeps them, except CR and LF, which become blanks so that the
-// file's line count stays as laid out.
+// column; a file keeps them, except CR, LF and Control-Z, which become blanks so
+// that the file's line count stays as laid out and no reader stops early.
 TEST(Printer, ControlCharacters) {
   const std::string text =
       "a\rb\nc\td\x01"
@@ -164,7 +164,7 @@ TEST(Printer, ControlCharacters) {
   EXPECT_EQ(out.file,
             "a b c\td\x01"
             "e\x7f"
-            "f\x1a|\r\n");
+            "f |\r\n");
 }
 
 TEST(Printer, LineEnds) {
