@@ -1,12 +1,12 @@
 // gamrec: files the record of a finished game from its judge's summary.
-#include <unistd.h>
-
 #include <iostream>
 #include <string_view>
 
 #include "driver/command_line.h"
 #include "driver/run.h"
 #include "output/record_commands.h"
+#include "platform/names.h"
+#include "platform/terminal.h"
 
 namespace {
 
@@ -63,7 +63,10 @@ constexpr int kRefused = 64;
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const gamrec::CommandLine command = gamrec::parseCommandLine(argc, argv);
+  // The screen, the answers and standard error carry the same bytes on every system.
+  gamrec::useBinaryStandardStreams();
+  const gamrec::CommandLine command =
+      gamrec::parseCommandLine(gamrec::commandLineWords(argc, argv));
   switch (command.mode) {
     case gamrec::CommandLine::Mode::kHelp:
       std::cout << kUsage;
@@ -82,8 +85,8 @@ int main(int argc, char* argv[]) {
       break;
   }
 
-  gamrec::Screen screen(std::cout, ::isatty(STDOUT_FILENO) == 1);
-  gamrec::StreamConsole console(std::cin, ::isatty(STDIN_FILENO) != 1);
+  gamrec::Screen screen(std::cout, gamrec::standardOutputIsTerminal());
+  gamrec::StreamConsole console(std::cin, !gamrec::standardInputIsTerminal());
   gamrec::DiskFiles files;
   gamrec::Platform platform{screen, console, files, command.tail, command.dryRun};
   const gamrec::RunReport report = gamrec::run(platform);

@@ -9,6 +9,7 @@
 
 #include "output/record_json.h"
 #include "output/record_reader.h"
+#include "platform/names.h"
 
 namespace gamrec {
 
@@ -16,12 +17,13 @@ namespace {
 
 // The whole file, or the reason it cannot be read.
 std::optional<std::string> fileBytes(const std::string& path, std::string& reason) {
+  const std::filesystem::path file = pathOf(path);
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
+  if (std::filesystem::is_directory(file, ec)) {
     reason = std::strerror(EISDIR);
     return std::nullopt;
   }
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(file, std::ios::binary);
   if (!in) {
     reason = std::strerror(errno);
     return std::nullopt;

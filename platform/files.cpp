@@ -1,9 +1,5 @@
 #include "platform/files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -11,6 +7,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/names.h"
 #include "record/run_end.h"
 
 namespace gamrec {
@@ -63,26 +60,27 @@ std::vector<std::string> DiskFiles::names() {
   // path separator never does.
   std::vector<std::string> names;
   std::error_code ec;
-  for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+  for (fs::directory_iterator it(pathOf(folder_), ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code typeError;
-    if (it->is_regular_file(typeError)) names.push_back(it->path().filename().string());
+    if (it->is_regular_file(typeError)) names.push_back(nameOf(it->path().filename()));
   }
   return names;
 }
 
 std::string DiskFiles::folderPath() {
   std::error_code ec;
-  std::string path = fs::absolute(folder_, ec).lexically_normal().string();
+  fs::path path = fs::absolute(pathOf(folder_), ec).lexically_normal();
   if (ec) return folder_;
-  if (path.size() > 1 && path.back() == '/') path.pop_back();
-  return path;
+  // "/games/." is shown as "/games", but "/" (or "C:\") stays itself.
+  if (!path.has_filename() && path.has_relative_path()) path = path.parent_path();
+  return nameOf(path);
 }
 
 std::string DiskFiles::stamp(const std::string& name) {
   std::optional<std::string> found = lookup(name);
   if (!found) return "";
   std::error_code error;
-  const fs::path path = fs::path(folder_) / *found;
+  const fs::path path = pathOf(folder_) / pathOf(*found);
   const auto size = fs::file_size(path, error);
   if (error) return "";
   const auto written = fs::last_write_time(path, error);
@@ -93,58 +91,9 @@ std::string DiskFiles::stamp(const std::string& name) {
 std::unique_ptr<InputFile> DiskFiles::open(const std::string& name) {
   std::optional<std::string> found = lookup(name);
   if (!found) return nullptr;
-  auto in = std::make_unique<std::ifstream>(fs::path(folder_) / *found, std::ios::binary);
+  auto in = std::make_unique<std::ifstream>(pathOf(folder_) / pathOf(*found), std::ios::binary);
   if (!*in) throw RunEnd::error({"Cannot read " + name + ": " + std::strerror(errno)});
   return std::make_unique<InputFile>(std::move(in), name);
-}
-
-void DiskFiles::replace(const std::string& diskName, std::string_view content) {
-  const fs::path target = fs::path(folder_) / diskName;
-  const fs::path temporary =
-      fs::path(folder_) / ("." + diskName + "." + std::to_string(::getpid()) + ".tmp");
-  auto fail = [&](const std::string& reason) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    return RunEnd::error({"Cannot write " + diskName + ": " + reason});
-  };
-  // A replaced file keeps its mode, and its owner and group where this user may
-  // set them, as an editor's save does; a new one gets the usual mode. The
-  // temporary file is private until it has the old file's mode.
-  struct stat old {};
-  const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-  const int fd =
-      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, replacing ? 0600 : 0666);
-  if (fd < 0) throw fail(std::strerror(errno));
-  auto failClosing = [&](int error) {
-    ::close(fd);
-    return fail(std::strerror(error));
-  };
-  if (replacing) {
-    // Only a privileged user may give a file away; an owner may still choose
-    // one of their own groups.
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0 &&
-        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
-      // Neither can be set: the file stays this user's, as a new one would be.
-    }
-    struct stat now {};
-    if (::fstat(fd, &now) != 0) throw failClosing(errno);
-    mode_t mode = old.st_mode & 07777;
-    // Where the group could not be kept, the group that now holds the file
-    // gets no more than everyone else; set-id bits go with a lost owner or group.
-    if (now.st_gid != old.st_gid) mode = (mode & ~mode_t{02070}) | ((mode & 07) << 3);
-    if (now.st_uid != old.st_uid) mode &= ~mode_t{04000};
-    if (::fchmod(fd, mode) != 0) throw failClosing(errno);
-  }
-  for (size_t done = 0; done < content.size();) {
-    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw failClosing(errno);
-    done += static_cast<size_t>(n);
-  }
-  if (::close(fd) != 0) throw fail(std::strerror(errno));
-  std::error_code ec;
-  fs::rename(temporary, target, ec);
-  if (ec) throw fail(ec.message());
 }
 
 }  // namespace gamrec

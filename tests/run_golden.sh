@@ -17,14 +17,30 @@
 #
 # Every record a case writes must also pass `gamrec --check`.
 #
-# GAMREC names the binary. UPDATE=1 rewrites expected/ from the actual run (read
-# the diff before committing it).
+# GAMREC names the binary. GAMREC_RUNNER, when set, runs it (tests/wine.sh runs a
+# Windows build under Wine): `$GAMREC_RUNNER $GAMREC ARGUMENT...`, and
+# `$GAMREC_RUNNER --path-of FOLDER` says how the binary sees FOLDER, for the
+# <folder> of standard error. UPDATE=1 rewrites expected/ from the actual run
+# (read the diff before committing it).
+#
+# The scratch folder's name holds letters beyond ASCII, as a keeper's folder may.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 gamrec=$(realpath "${GAMREC:?set GAMREC to the gamrec binary}")
+runner=()
+[ -n "${GAMREC_RUNNER:-}" ] && read -r -a runner <<< "$GAMREC_RUNNER"
+[[ ${runner[0]:-} == */* ]] && runner[0]=$(realpath "${runner[0]}")
 cases=${1:-$here/golden}
-scratch=$(mktemp -d)
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/gamrec-golden-été.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
+# A folder as the binary shows it, with the characters that sed would take for
+# its own made plain.
+shown_folder() {
+  local folder
+  folder=$(cd "$1" && pwd -P)
+  ((${#runner[@]})) && folder=$("${runner[@]}" --path-of "$folder")
+  printf '%s' "$folder" | sed 's/[][\\.*^$|/&]/\\&/g'
+}
 passed=0
 failed=0
 
@@ -43,11 +59,10 @@ for dir in "$cases"/*/; do
   [ -f "$dir/args" ] && read -r -a args < "$dir/args"
   answers=/dev/null
   [ -f "$dir/answers" ] && answers="$dir/answers"
-  (cd "$work" && timeout 20 "$gamrec" "${args[@]}" < "$answers" > "$scratch/$name.screen" \
-    2> "$scratch/$name.stderr-raw")
+  (cd "$work" && timeout 20 "${runner[@]}" "$gamrec" "${args[@]}" < "$answers" \
+    > "$scratch/$name.screen" 2> "$scratch/$name.stderr-raw")
   echo $? > "$scratch/$name.status"
-  folder=$(cd "$work" && pwd -P)
-  sed "s|$folder|<folder>|g" "$scratch/$name.stderr-raw" > "$scratch/$name.stderr"
+  sed "s|$(shown_folder "$work")|<folder>|g" "$scratch/$name.stderr-raw" > "$scratch/$name.stderr"
 
   if [ "${UPDATE:-0}" = 1 ]; then
     rm -rf "$dir/expected"
@@ -84,7 +99,7 @@ for dir in "$cases"/*/; do
     [ -e "$f" ] || continue
     base=$(basename "$f")
     [ -e "$start/$base" ] && cmp -s "$f" "$start/$base" && continue
-    verdict=$("$gamrec" --check "$f" 2>&1) && [[ "$verdict" == "$f: sound ("* ]] ||
+    verdict=$("${runner[@]}" "$gamrec" --check "$f" 2>&1) && [[ "$verdict" == "$f: sound ("* ]] ||
       problems+=" check:$base"
   done
 
