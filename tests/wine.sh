@@ -20,5 +20,8 @@ if [ ! -f "$WINEPREFIX/.gamrec-ready" ]; then
     fi
   ) 9> "$WINEPREFIX/.gamrec-lock"
 fi
+# One Wine server serves the runs that follow each other, so that none starts
+# while the last one's server is going away; it ends half a minute after them.
+wineserver -p30 2>/dev/null
 if [ "${1:-}" = --path-of ]; then exec winepath -w "$2"; fi
 exec wine "$@"
