@@ -35,14 +35,16 @@ else()
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   # The C library is the only shared one the tool needs (the C++ runtime is
   # linked in); dpkg-shlibdeps (Debian: dpkg-dev) reads the version it needs
-  # from the binary, and would add the C++ runtime if it were shared.
+  # from the binary, and would add the C++ runtime if it were shared. CPack
+  # finds the binaries with file (Debian: file).
   find_program(GAMREC_SHLIBDEPS dpkg-shlibdeps)
-  if(GAMREC_SHLIBDEPS)
+  find_program(GAMREC_FILE file)
+  if(GAMREC_SHLIBDEPS AND GAMREC_FILE)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   elseif(GAMREC_STATIC_RUNTIME AND NOT GAMREC_SANITIZE)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6 (>= 2.34)")
   else()
-    message(STATUS "No dpkg-shlibdeps: a Debian package made here names no dependencies")
+    message(STATUS "No dpkg-shlibdeps or file: a Debian package made here names no dependencies")
   endif()
 endif()
 

@@ -11,7 +11,7 @@ gamrec_windows_packages=(cmake make g++-mingw-w64-x86-64-posix googletest nlohma
   wine wine64)
 # The packages and what checks them: the Debian package's dependencies, the
 # manual's text page for Windows, man for the installed page.
-gamrec_package_packages=(dpkg-dev groff-base man-db)
+gamrec_package_packages=(dpkg-dev file groff-base man-db)
 
 # Makes sure the Debian packages named are installed: as root it installs the
 # missing ones with apt-get; for another user it says which are missing and the
