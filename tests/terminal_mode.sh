@@ -18,9 +18,15 @@ cd "$work"
 command=$(printf '%q ' "${runner[@]}" "$gamrec" demo1)
 passed=0
 failed=0
+skipped=0
 # A console may show and hide its cursor around what it writes: those
-# sequences are its own, and are taken out before looking.
-if script -q -e -c "$command < /dev/null" typescript > /dev/null 2>&1 &&
+# sequences are its own, and are taken out before looking. Where no
+# pseudo-terminal can be had (a chroot without /dev/pts), there is no terminal
+# to try.
+if ! script -q -e -c true /dev/null > /dev/null 2>&1; then
+  echo "skipped: no pseudo-terminal here for script(1)"
+  skipped=$((skipped + 1))
+elif script -q -e -c "$command < /dev/null" typescript > /dev/null 2>&1 &&
   sed 's/\x1b\[?25[lh]//g' typescript | grep -q $'\x1b\\[H\x1b\\[2J\x1b\\[2;2H'; then
   passed=$((passed + 1))
 else
@@ -35,5 +41,5 @@ else
   echo "FAIL: to a file, the screen holds an escape sequence or does not begin with a line end and a blank"
   failed=$((failed + 1))
 fi
-echo "terminal mode: $passed passed, $failed failed"
+echo "terminal mode: $passed passed, $failed failed, $skipped skipped"
 [ "$failed" -eq 0 ]
