@@ -20,7 +20,7 @@ cd "$work"
 "${runner[@]}" "$gamrec" gunboat < answers > screen.txt 2>&1 &
 pid=$!
 exec 3> answers  # hold the input open: the tool waits at its first question
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   grep -q "Where was this game played?" screen.txt && break
   sleep 0.1
 done

@@ -2,6 +2,7 @@
 # Runs a Windows program under Wine the way the tests need it:
 #   tests/wine.sh PROGRAM.exe [ARGUMENT]...
 #   tests/wine.sh --path-of FOLDER     (prints FOLDER as a Windows program sees it)
+#   tests/wine.sh --prepare            (makes the prefix, if it is not there yet)
 # in a scratch Wine prefix of its own (WINEPREFIX, default under TMPDIR), made
 # once on first use; with no display, and with no Wine messages on standard
 # error, so that the program's standard error is its own. The cross build's
@@ -23,5 +24,6 @@ fi
 # One Wine server serves the runs that follow each other, so that none starts
 # while the last one's server is going away; it ends half a minute after them.
 wineserver -p30 2>/dev/null
+if [ "${1:-}" = --prepare ]; then exit 0; fi
 if [ "${1:-}" = --path-of ]; then exec winepath -w "$2"; fi
 exec wine "$@"
