@@ -6,8 +6,10 @@
 namespace gamrec {
 
 // Makes standard input, output and error carry every byte as it is: no line end
-// changed on the way, no control-Z taken for the end of the input. Call before
-// anything is read or written.
+// changed on the way, no control-Z taken for the end of the input. Where the
+// system's console would show standard error's UTF-8 (the names of folders and
+// files) in another code page, it is shown as UTF-8. Call before anything is
+// read or written.
 void useBinaryStandardStreams();
 
 // Whether standard input is a terminal: the operator types the answers there

@@ -1,11 +1,14 @@
-#include "platform/terminal.h"
-
 #include <fcntl.h>
 #include <io.h>
+
+#include "platform/terminal.h"
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 #include <cstdio>
+#include <iostream>
+#include <streambuf>
+#include <string>
 
 namespace gamrec {
 
@@ -27,12 +30,68 @@ struct ConsoleModeRestorer {
 };
 ConsoleModeRestorer restorer;
 
+// Standard error on a console. Its lines are UTF-8, as the names of the
+// folder and the files in them are, and a console shows them right only when
+// given them as Unicode; written as bytes, they would be shown in the
+// console's code page. An incomplete character waits for the rest of it.
+class ConsoleTextBuffer : public std::streambuf {
+ public:
+  explicit ConsoleTextBuffer(HANDLE console) : console_(console) {}
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      pending_ += traits_type::to_char_type(c);
+      if (c == '\n') sync();
+    }
+    return traits_type::not_eof(c);
+  }
+  std::streamsize xsputn(const char* text, std::streamsize n) override {
+    pending_.append(text, static_cast<size_t>(n));
+    return n;
+  }
+  int sync() override {
+    const size_t complete = pending_.size() - incompleteTail();
+    if (complete == 0) return 0;
+    const int size = static_cast<int>(complete);
+    const int n = MultiByteToWideChar(CP_UTF8, 0, pending_.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<size_t>(n > 0 ? n : 0), L'\0');
+    if (n > 0) MultiByteToWideChar(CP_UTF8, 0, pending_.data(), size, wide.data(), n);
+    DWORD written = 0;
+    WriteConsoleW(console_, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+    pending_.erase(0, complete);
+    return 0;
+  }
+
+ private:
+  // How many bytes at the end begin a character that has not come whole yet.
+  size_t incompleteTail() const {
+    for (size_t back = 1; back <= 3 && back <= pending_.size(); ++back) {
+      const auto c = static_cast<unsigned char>(pending_[pending_.size() - back]);
+      if ((c & 0xC0) == 0x80) continue;  // a continuation byte: look further back
+      const size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+      return length > back ? back : 0;
+    }
+    return 0;
+  }
+
+  HANDLE console_;
+  std::string pending_;
+};
+
 }  // namespace
 
 void useBinaryStandardStreams() {
   _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
+  const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+  DWORD mode = 0;
+  if (isConsole(error, mode)) {
+    // Never destroyed: standard error is written to until the very end.
+    static auto* const buffer = new ConsoleTextBuffer(error);
+    std::cerr.rdbuf(buffer);
+  }
 }
 
 // A console is a terminal. A pipe, a file or the NUL device is not (the C

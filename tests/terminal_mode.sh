@@ -33,6 +33,18 @@ else
   echo "FAIL: on a terminal, the screen is not cleared with ESC[H ESC[2J ESC[2;2H"
   failed=$((failed + 1))
 fi
+# Standard error on a terminal names the folder with its letters beyond ASCII
+# as they are (a console shows them only when given them as Unicode).
+mkdir "été"
+if ((skipped)); then
+  skipped=$((skipped + 1))
+elif (cd "été" && script -q -c "$command < /dev/null" ../typescript-error > /dev/null 2>&1) &&
+  sed 's/\x1b\[[0-9;?]*[A-Za-z]//g' typescript-error | grep -q "été"; then
+  passed=$((passed + 1))
+else
+  echo "FAIL: on a terminal, standard error does not show the folder's name été"
+  failed=$((failed + 1))
+fi
 rm -f demo1.gam
 if "${runner[@]}" "$gamrec" demo1 < /dev/null > screen 2> /dev/null && ! grep -q $'\x1b' screen &&
   [ "$(head -c 2 screen)" = $'\n ' ]; then
