@@ -1,6 +1,4 @@
 // gamrec: files the record of a finished game from its judge's summary.
-#include <unistd.h>
-
 #include <cstdlib>
 #include <iostream>
 #include <string_view>
@@ -8,6 +6,8 @@
 #include "driver/command_line.h"
 #include "driver/run.h"
 #include "output/record_commands.h"
+#include "platform/names.h"
+#include "platform/terminal.h"
 
 namespace {
 
@@ -80,11 +80,14 @@ constexpr int kRefused = 64;
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // The screen, the answers and standard error carry the same bytes on every system.
+  gamrec::useBinaryStandardStreams();
   gamrec::Environment environment;
   if (const char* value = std::getenv("VERSION_CONTROL")) environment.versionControl = value;
   if (const char* value = std::getenv("SIMPLE_BACKUP_SUFFIX"))
     environment.simpleBackupSuffix = value;
-  const gamrec::CommandLine command = gamrec::parseCommandLine(argc, argv, environment);
+  const gamrec::CommandLine command =
+      gamrec::parseCommandLine(gamrec::commandLineWords(argc, argv), environment);
   switch (command.mode) {
     case gamrec::CommandLine::Mode::kHelp:
       std::cout << kUsage;
@@ -103,8 +106,8 @@ int main(int argc, char* argv[]) {
       break;
   }
 
-  gamrec::Screen screen(std::cout, ::isatty(STDOUT_FILENO) == 1);
-  gamrec::StreamConsole console(std::cin, ::isatty(STDIN_FILENO) != 1);
+  gamrec::Screen screen(std::cout, gamrec::standardOutputIsTerminal());
+  gamrec::StreamConsole console(std::cin, !gamrec::standardInputIsTerminal());
   gamrec::DiskFiles files;
   // A testing aid: the temporary files' names become known in advance, so that
   // a test can plant something under the first one.

@@ -8,6 +8,7 @@
 
 #include "output/record_json.h"
 #include "output/record_reader.h"
+#include "platform/names.h"
 #include "textio/text.h"
 
 namespace gamrec {
@@ -18,12 +19,13 @@ namespace {
 // the file cannot be read.
 std::optional<RecordReading> readRecordFile(const std::string& path, RecordKeeping keeping,
                                             std::string& reason) {
+  const std::filesystem::path file = pathOf(path);
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
+  if (std::filesystem::is_directory(file, ec)) {
     reason = std::strerror(EISDIR);
     return std::nullopt;
   }
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(file, std::ios::binary);
   if (!in) {
     reason = std::strerror(errno);
     return std::nullopt;

@@ -21,7 +21,11 @@ TEST(RecordCommands, PathsShowTheirControlBytes) {
       ("gamrec-commands-" + std::to_string(std::random_device{}()));
   std::filesystem::create_directories(folder);
   const std::string sound = (folder / "a\x1b[2J.gam").string();
-  std::ofstream(sound, std::ios::binary) << demoRecordFile();
+  // Windows names hold no control bytes.
+  if (!(std::ofstream(sound, std::ios::binary) << demoRecordFile())) {
+    std::filesystem::remove_all(folder);
+    GTEST_SKIP() << "this system's file names cannot hold control bytes";
+  }
   const std::string shown = (folder / "a\\x1B[2J.gam").string();
   const std::string missing = (folder / "b\x07.gam").string();
   const std::string missingShown = (folder / "b\\x07.gam").string();

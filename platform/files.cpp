@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/files_os.h"
+#include "platform/names.h"
 #include "record/run_end.h"
 
 namespace gamrec {
@@ -57,26 +58,27 @@ std::vector<std::string> DiskFiles::names() {
   // path separator never does.
   std::vector<std::string> names;
   std::error_code ec;
-  for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+  for (fs::directory_iterator it(pathOf(folder_), ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code typeError;
-    if (it->is_regular_file(typeError)) names.push_back(it->path().filename().string());
+    if (it->is_regular_file(typeError)) names.push_back(nameOf(it->path().filename()));
   }
   return names;
 }
 
 std::string DiskFiles::folderPath() {
   std::error_code ec;
-  std::string path = fs::absolute(folder_, ec).lexically_normal().string();
+  fs::path path = fs::absolute(pathOf(folder_), ec).lexically_normal();
   if (ec) return folder_;
-  if (path.size() > 1 && path.back() == '/') path.pop_back();
-  return path;
+  // "/games/." is shown as "/games", but "/" (or "C:\") stays itself.
+  if (!path.has_filename() && path.has_relative_path()) path = path.parent_path();
+  return nameOf(path);
 }
 
 std::string DiskFiles::stamp(const std::string& name) {
   std::optional<std::string> found = lookup(name);
   if (!found) return "";
   std::error_code error;
-  const fs::path path = fs::path(folder_) / *found;
+  const fs::path path = pathOf(folder_) / pathOf(*found);
   const auto size = fs::file_size(path, error);
   if (error) return "";
   const auto written = fs::last_write_time(path, error);
@@ -91,13 +93,13 @@ std::string DiskFiles::stamp(const std::string& name) {
 std::unique_ptr<InputFile> DiskFiles::open(const std::string& name) {
   std::optional<std::string> found = lookup(name);
   if (!found) return nullptr;
-  auto in = std::make_unique<std::ifstream>(fs::path(folder_) / *found, std::ios::binary);
+  auto in = std::make_unique<std::ifstream>(pathOf(folder_) / pathOf(*found), std::ios::binary);
   if (!*in) throw RunEnd::error({"Cannot read " + name + ": " + std::strerror(errno)});
   return std::make_unique<InputFile>(std::move(in), name);
 }
 
 std::optional<std::string> DiskFiles::contents(const std::string& diskName) {
-  std::ifstream in(fs::path(folder_) / diskName, std::ios::binary);
+  std::ifstream in(pathOf(folder_) / pathOf(diskName), std::ios::binary);
   if (!in) return std::nullopt;
   std::string bytes(std::istreambuf_iterator<char>(in), {});
   if (in.bad()) return std::nullopt;
@@ -127,7 +129,7 @@ fs::path DiskFiles::makeNewFile(const std::string& forName, std::string_view con
   constexpr int kTries = 100;
   std::error_code error;
   for (int i = 0; i < kTries; ++i) {
-    const fs::path path = fs::path(folder_) / temporaryName(forName);
+    const fs::path path = pathOf(folder_) / pathOf(temporaryName(forName));
     os::NewFile file;
     error = os::createNewFile(path, like, file);
     if (error == std::errc::file_exists) continue;
@@ -150,10 +152,10 @@ fs::path DiskFiles::makeNewFile(const std::string& forName, std::string_view con
 }
 
 fs::path DiskFiles::makeBackup(const std::string& diskName, const std::string& backupName) {
-  const fs::path record = fs::path(folder_) / diskName;
+  const fs::path record = pathOf(folder_) / pathOf(diskName);
   constexpr int kTries = 100;
   for (int i = 0; i < kTries && !copyBackups_; ++i) {
-    const fs::path path = fs::path(folder_) / temporaryName(backupName);
+    const fs::path path = pathOf(folder_) / pathOf(temporaryName(backupName));
     const std::error_code error = os::linkNewName(record, path);
     if (error == std::errc::file_exists) continue;
     if (!error) {
@@ -172,8 +174,8 @@ fs::path DiskFiles::makeBackup(const std::string& diskName, const std::string& b
 
 void DiskFiles::replace(const std::string& diskName, std::string_view content,
                         const std::string& backupName) {
-  const fs::path folder(folder_);
-  const fs::path target = folder / diskName;
+  const fs::path folder = pathOf(folder_);
+  const fs::path target = folder / pathOf(diskName);
   steps_ = 0;
   std::vector<fs::path> made;
   try {
@@ -181,7 +183,7 @@ void DiskFiles::replace(const std::string& diskName, std::string_view content,
     if (!backupName.empty()) {
       // The backup stands whole under its name before the record is replaced.
       made.push_back(makeBackup(diskName, backupName));
-      if (std::error_code error = os::renameOver(made.back(), folder / backupName))
+      if (std::error_code error = os::renameOver(made.back(), folder / pathOf(backupName)))
         throw RunEnd::error({"Cannot write " + backupName + ": " + error.message()});
       made.pop_back();
       stepDone();

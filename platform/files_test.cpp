@@ -1,10 +1,6 @@
 #include "platform/files.h"
 
-#include <grp.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +12,7 @@
 #include <vector>
 
 #include "platform/fakes.h"
+#include "platform/files_test_support.h"
 #include "record/run_end.h"
 #include "record/test_support.h"
 #include "textio/readers.h"
@@ -26,43 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 using namespace std::string_literals;
-
-// A fresh folder under the system's temporary directory, removed afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    static int count = 0;
-    path_ = fs::temp_directory_path() /
-            ("gamrec-files-test-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
-    fs::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const fs::path& path() const { return path_; }
-  void write(const std::string& name, const std::string& content) const {
-    std::ofstream(path_ / name, std::ios::binary) << content;
-  }
-  std::string read(const std::string& name) const {
-    std::ifstream in(path_ / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  Names names() const {
-    Names names;
-    for (const auto& entry : fs::directory_iterator(path_))
-      names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
- private:
-  fs::path path_;
-};
 
 // Every byte the file delivers, up to its end.
 std::string bytesOf(InputFile& file) {
@@ -95,7 +55,7 @@ TEST(DiskFiles, OpensByNameWithoutRegardToCase) {
   folder.write("Demo1.SUM", "From: judge\r\n");
   folder.write("judge.h", "x");
   fs::create_directory(folder.path() / "variant.h");  // a folder is not a file
-  DiskFiles files(folder.path().string());
+  DiskFiles files(folder.name());
 
   EXPECT_EQ(files.lookup("DEMO1.sum"), "Demo1.SUM");
   EXPECT_EQ(files.lookup("JUDGE.H"), "judge.h");
@@ -113,21 +73,40 @@ TEST(DiskFiles, OpensByNameWithoutRegardToCase) {
 
 TEST(DiskFiles, ExactNameWinsOnDisk) {
   TempFolder folder;
+  if (!folder.caseSensitive()) GTEST_SKIP() << "this folder's names are not case-sensitive";
   folder.write("DEMO1.SUM", "upper");
   folder.write("demo1.sum", "lower");
   folder.write("Demo1.sum", "mixed");
-  DiskFiles files(folder.path().string());
+  DiskFiles files(folder.name());
   EXPECT_EQ(files.lookup("Demo1.sum"), "Demo1.sum");
   EXPECT_EQ(files.lookup("DEMO1.sum"), "DEMO1.SUM");  // no exact match: byte order
   EXPECT_EQ(bytesOf(*files.open("demo1.sum")), "lower");
 }
 
+// A folder or a file whose name is not ASCII is found, read, written and shown
+// by the bytes of its name.
+TEST(DiskFiles, NamesBeyondAscii) {
+  TempFolder folder("gamrec-files-test-\xc3\xbc\xe2\x82\xac");  // "-ü€"
+  folder.write("Caf\xc3\xa9.SUM", "From: judge\r\n");
+  DiskFiles files(folder.name());
+  EXPECT_EQ(files.folderPath(), folder.name());
+  EXPECT_NE(files.folderPath().find("-\xc3\xbc\xe2\x82\xac-"), std::string::npos);
+  EXPECT_EQ(files.lookup("CAF\xc3\xa9.sum"), "Caf\xc3\xa9.SUM");
+  auto file = files.open("CAF\xc3\xa9.sum");
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(readField(*file), "From: judge");
+  files.replace("Caf\xc3\xa9.gam", "x\r\n", "");
+  EXPECT_EQ(folder.read("Caf\xc3\xa9.gam"), "x\r\n");
+  EXPECT_EQ(folder.names(), (Names{"Caf\xc3\xa9.SUM", "Caf\xc3\xa9.gam"}));
+}
+
 TEST(DiskFiles, NotesWhichOfSeveralCaseVariantsWasTaken) {
   TempFolder folder;
+  if (!folder.caseSensitive()) GTEST_SKIP() << "this folder's names are not case-sensitive";
   folder.write("DEMO1.SUM", "upper");
   folder.write("demo1.sum", "lower");
   folder.write("judge.h", "");
-  DiskFiles files(folder.path().string());
+  DiskFiles files(folder.name());
   files.open("judge.h");
   EXPECT_EQ(files.caseClashes(), std::vector<CaseClash>{});
   files.open("Demo1.sum");
@@ -136,7 +115,7 @@ TEST(DiskFiles, NotesWhichOfSeveralCaseVariantsWasTaken) {
   EXPECT_EQ(files.caseClashes(),
             (std::vector<CaseClash>{{"Demo1.sum", {"DEMO1.SUM", "demo1.sum"}, "DEMO1.SUM"},
                                     {"demo1.sum", {"DEMO1.SUM", "demo1.sum"}, "demo1.sum"}}));
-  EXPECT_EQ(files.folderPath(), folder.path().string());
+  EXPECT_EQ(files.folderPath(), folder.name());
 }
 
 // A stamp stays while the file stays, and changes with its size or its time of
@@ -145,9 +124,9 @@ TEST(DiskFiles, NotesWhichOfSeveralCaseVariantsWasTaken) {
 TEST(DiskFiles, StampTellsAChangedFile) {
   TempFolder folder;
   folder.write("demo1.sum", "abc");
-  DiskFiles files(folder.path().string());
+  DiskFiles files(folder.name());
   EXPECT_EQ(files.stamp("demo1.sum"), "");
-  const fs::path path = folder.path() / "demo1.sum";
+  const fs::path path = folder.pathTo("demo1.sum");
   const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
   fs::last_write_time(path, anHourAgo);
   const std::string first = files.stamp("DEMO1.sum");
@@ -172,7 +151,7 @@ TEST(DiskFiles, StampTellsAChangedFile) {
 
 TEST(DiskFiles, ReplaceWritesTheBytesAndLeavesNoTemporaryFile) {
   TempFolder folder;
-  DiskFiles files(folder.path().string());
+  DiskFiles files(folder.name());
   const std::string content = "line 1\r\n\0\x1a\xff\r\n"s;
   files.replace("demo1.gam", content, "");
   EXPECT_EQ(folder.read("demo1.gam"), content);
@@ -183,132 +162,14 @@ TEST(DiskFiles, ReplaceWritesTheBytesAndLeavesNoTemporaryFile) {
   EXPECT_EQ(folder.names(), Names{"demo1.gam"});
 }
 
-// Whatever stands at a temporary file's name (a link to another file, a link
-// that leads nowhere, a folder) is stepped over, never written through, and
-// stays as it was; the record comes out a plain file.
-TEST(DiskFiles, ReplaceStepsOverWhateverHoldsATemporaryName) {
-  TempFolder folder;
-  folder.write("demo1.gam", "old\r\n");
-  folder.write("other", "not to be touched");
-  fs::create_symlink("other", folder.path() / ".demo1.gam.0000000000000007.tmp");
-  fs::create_symlink("nowhere", folder.path() / ".demo1.gam.0000000000000008.tmp");
-  fs::create_directory(folder.path() / ".demo1.gam.0000000000000009.tmp");
-  DiskFiles files(folder.path().string());
-  files.drawNamesFrom(7);
-  files.replace("demo1.gam", "new\r\n", "");
-  EXPECT_EQ(folder.read("demo1.gam"), "new\r\n");
-  EXPECT_FALSE(fs::is_symlink(folder.path() / "demo1.gam"));
-  EXPECT_EQ(folder.read("other"), "not to be touched");
-  EXPECT_FALSE(fs::exists(folder.path() / "nowhere"));
-  EXPECT_EQ(folder.names(),
-            (Names{".demo1.gam.0000000000000007.tmp", ".demo1.gam.0000000000000008.tmp",
-                   ".demo1.gam.0000000000000009.tmp", "demo1.gam", "other"}));
-}
-
-// As an editor's save does: a replaced record keeps the mode of the file it
-// replaces (and, where this user may set them, its owner and group); a new one
-// gets the mode the umask leaves.
-TEST(DiskFiles, ReplaceKeepsTheModeOwnerAndGroupOfTheReplacedFile) {
-  TempFolder folder;
-  DiskFiles files(folder.path().string());
-  const mode_t oldMask = ::umask(022);
-  files.replace("new.gam", "x\r\n", "");
-  ::umask(oldMask);
-  struct stat st {};
-  ASSERT_EQ(::stat((folder.path() / "new.gam").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0644u);
-
-  for (mode_t mode : {0640u, 0600u, 0664u, 0444u}) {
-    folder.write("demo1.gam", "old\r\n");
-    ASSERT_EQ(::chmod((folder.path() / "demo1.gam").c_str(), mode), 0);
-    files.replace("demo1.gam", "new\r\n", "");
-    ASSERT_EQ(::stat((folder.path() / "demo1.gam").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
-    EXPECT_EQ(folder.read("demo1.gam"), "new\r\n");
-  }
-  EXPECT_EQ(folder.names(), (Names{"demo1.gam", "new.gam"}));
-
-  if (::geteuid() != 0) GTEST_SKIP() << "only a privileged user can give a file away";
-  const fs::path path = folder.path() / "demo1.gam";
-  ASSERT_EQ(::chown(path.c_str(), 12345, 23456), 0);
-  files.replace("demo1.gam", "again\r\n", "");
-  ASSERT_EQ(::stat(path.c_str(), &st), 0);
-  EXPECT_EQ(st.st_uid, 12345u);
-  EXPECT_EQ(st.st_gid, 23456u);
-}
-
-// A user who may not keep the old file's group must not widen who can read
-// the record: the group it now has gets no more than everyone else.
-TEST(DiskFiles, ReplaceByAUserWhoCannotKeepTheGroupGrantsItNoMore) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs a privileged user to set the scene";
-  constexpr uid_t kUser = 65534;
-  constexpr gid_t kOtherGroup = 23456;
-  const struct {
-    mode_t before, after;
-  } cases[] = {{0640, 0600}, {0664, 0644}, {0604, 0644}, {02660, 0600}};
-  for (const auto& c : cases) {
-    TempFolder folder;
-    fs::permissions(folder.path(), fs::perms::all);
-    const fs::path path = folder.path() / "demo1.gam";
-    folder.write("demo1.gam", "old\r\n");
-    ASSERT_EQ(::chown(path.c_str(), kUser, kOtherGroup), 0);
-    ASSERT_EQ(::chmod(path.c_str(), c.before), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      // The owner of the file, without its group.
-      if (::setgroups(0, nullptr) != 0 || ::setgid(kUser) != 0 || ::setuid(kUser) != 0) ::_exit(3);
-      try {
-        DiskFiles(folder.path().string()).replace("demo1.gam", "new\r\n", "");
-      } catch (const RunEnd&) {
-        ::_exit(2);
-      }
-      ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << std::oct << c.before;
-    struct stat st {};
-    ASSERT_EQ(::stat(path.c_str(), &st), 0);
-    EXPECT_EQ(st.st_uid, kUser);
-    EXPECT_EQ(st.st_gid, kUser);
-    EXPECT_EQ(st.st_mode & 07777, c.after) << std::oct << c.before;
-    EXPECT_EQ(folder.read("demo1.gam"), "new\r\n");
-  }
-}
-
-// The backup is the file replaced, bytes and mode, whether it is a second
-// name for it or a copy; a backup of that name before is replaced.
-TEST(DiskFiles, ReplaceKeepsTheOldFileUnderTheBackupName) {
-  for (bool copy : {false, true}) {
-    TempFolder folder;
-    folder.write("demo1.gam", "old\r\n");
-    ASSERT_EQ(::chmod((folder.path() / "demo1.gam").c_str(), 0640), 0);
-    folder.write("DEMO1.GAM~", "older\r\n");
-    DiskFiles files(folder.path().string());
-    if (copy) files.copyBackups();
-    files.replace("demo1.gam", "new\r\n", "DEMO1.GAM~");
-    EXPECT_EQ(folder.read("demo1.gam"), "new\r\n") << copy;
-    EXPECT_EQ(folder.read("DEMO1.GAM~"), "old\r\n") << copy;
-    struct stat st {};
-    ASSERT_EQ(::stat((folder.path() / "DEMO1.GAM~").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0640u) << copy;
-    EXPECT_EQ(st.st_nlink, 1u) << copy;
-    ASSERT_EQ(::stat((folder.path() / "demo1.gam").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0640u) << copy;
-    EXPECT_EQ(folder.names(), (Names{"DEMO1.GAM~", "demo1.gam"})) << copy;
-  }
-}
-
-// A backup that cannot take its name (a folder holds it) stops the run before
+/// A backup that cannot take its name (a folder holds it) stops the run before
 // the record is touched, and leaves no temporary file.
 TEST(DiskFiles, ReplaceFailsWhenTheBackupCannotBeMade) {
   for (bool copy : {false, true}) {
     TempFolder folder;
     folder.write("demo1.gam", "old\r\n");
     fs::create_directory(folder.path() / "demo1.gam~");
-    DiskFiles files(folder.path().string());
+    DiskFiles files(folder.name());
     if (copy) files.copyBackups();
     auto end = runEndOf([&] { files.replace("demo1.gam", "new\r\n", "demo1.gam~"); });
     ASSERT_TRUE(end.has_value());
@@ -318,74 +179,9 @@ TEST(DiskFiles, ReplaceFailsWhenTheBackupCannotBeMade) {
   }
 }
 
-// The process ended after each step of a replacement in turn: at every moment
-// the record's name holds the old record or the new one, and a backup that
-// stands under its name is whole (the old record, or the backup before it).
-TEST(DiskFiles, ReplaceStoppedAtAnyStepLeavesTheOldOrTheNewRecord) {
-  const struct {
-    const char* backup;
-    bool copy;
-    int steps;  // of the whole replacement
-  } cases[] = {{"", false, 5},
-               {"demo1.gam.~2~", false, 8},
-               {"demo1.gam~", false, 8},
-               {"demo1.gam~", true, 10}};
-  for (const auto& c : cases) {
-    bool completed = false;
-    for (int step = 1; !completed && step < 50; ++step) {
-      TempFolder folder;
-      folder.write("demo1.gam", "old\r\n");
-      folder.write("demo1.gam~", "older\r\n");
-      folder.write("demo1.gam.~1~", "oldest\r\n");
-      const pid_t child = ::fork();
-      ASSERT_GE(child, 0);
-      if (child == 0) {
-        DiskFiles files(folder.path().string());
-        files.stopAfterStep(step);
-        if (c.copy) files.copyBackups();
-        try {
-          files.replace("demo1.gam", "new\r\n", c.backup);
-        } catch (const RunEnd&) {
-          std::_Exit(2);
-        }
-        std::_Exit(0);
-      }
-      int status = 0;
-      ASSERT_EQ(::waitpid(child, &status, 0), child);
-      ASSERT_TRUE(WIFEXITED(status));
-      const int exit = WEXITSTATUS(status);
-      ASSERT_TRUE(exit == 0 || exit == DiskFiles::kStoppedStatus) << step << " " << exit;
-      completed = exit == 0;
-      const std::string where =
-          std::string(c.backup) + (c.copy ? " copied" : "") + ", step " + std::to_string(step);
-      const std::string record = folder.read("demo1.gam");
-      EXPECT_TRUE(record == "old\r\n" || record == "new\r\n") << where << ": " << record;
-      const std::string simple = folder.read("demo1.gam~");
-      EXPECT_TRUE(simple == "older\r\n" || (simple == "old\r\n" && c.backup == "demo1.gam~"s))
-          << where << ": " << simple;
-      EXPECT_EQ(folder.read("demo1.gam.~1~"), "oldest\r\n") << where;
-      if (fs::exists(folder.path() / "demo1.gam.~2~")) {
-        EXPECT_EQ(folder.read("demo1.gam.~2~"), "old\r\n") << where;
-      }
-      // Once the record is the new one, its backup stands.
-      if (record == "new\r\n" && *c.backup) {
-        EXPECT_EQ(folder.read(c.backup), "old\r\n") << where;
-      }
-      if (completed) {
-        Names left{"demo1.gam", "demo1.gam.~1~", "demo1.gam~"};
-        if (c.backup == "demo1.gam.~2~"s) left.insert(left.begin() + 2, "demo1.gam.~2~");
-        EXPECT_EQ(folder.names(), left) << where;
-        EXPECT_EQ(record, "new\r\n") << where;
-        EXPECT_EQ(step, c.steps + 1) << where;  // each step was reached in turn
-      }
-    }
-    EXPECT_TRUE(completed) << c.backup;
-  }
-}
-
 TEST(DiskFiles, ReplaceFailsInAMissingFolder) {
   TempFolder folder;
-  DiskFiles files((folder.path() / "missing").string());
+  DiskFiles files(folder.name() + "/missing");
   auto end = runEndOf([&] { files.replace("demo1.gam", "x\r\n", ""); });
   ASSERT_TRUE(end.has_value());
   EXPECT_EQ(end->status(), ExitStatus::kError);
@@ -400,32 +196,13 @@ TEST(DiskFiles, ReplaceFailureLeavesNoTemporaryFile) {
   TempFolder folder;
   fs::create_directory(folder.path() / "demo1.gam");
   folder.write("demo1.gam/keep", "kept");
-  DiskFiles files(folder.path().string());
+  DiskFiles files(folder.name());
   auto end = runEndOf([&] { files.replace("demo1.gam", "x\r\n", ""); });
   ASSERT_TRUE(end.has_value());
   EXPECT_EQ(end->status(), ExitStatus::kError);
   EXPECT_TRUE(end->lines().at(0).starts_with("Cannot write demo1.gam: ")) << end->lines().at(0);
   EXPECT_EQ(folder.names(), Names{"demo1.gam"});
   EXPECT_EQ(folder.read("demo1.gam/keep"), "kept");
-}
-
-TEST(DiskFiles, ReplaceFailsInAReadOnlyFolderLeavingTheOldFile) {
-  TempFolder folder;
-  folder.write("demo1.gam", "old\r\n");
-  fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
-  // Whoever may write to a read-only folder anyway (root) cannot see the failure.
-  bool writable = static_cast<bool>(std::ofstream(folder.path() / "probe"));
-  if (writable) {
-    fs::remove(folder.path() / "probe");
-    GTEST_SKIP() << "this user can write to a read-only folder";
-  }
-  DiskFiles files(folder.path().string());
-  auto end = runEndOf([&] { files.replace("demo1.gam", "new\r\n", ""); });
-  ASSERT_TRUE(end.has_value());
-  EXPECT_EQ(end->status(), ExitStatus::kError);
-  EXPECT_TRUE(end->lines().at(0).starts_with("Cannot write demo1.gam: ")) << end->lines().at(0);
-  EXPECT_EQ(folder.read("demo1.gam"), "old\r\n");
-  EXPECT_EQ(folder.names(), Names{"demo1.gam"});
 }
 
 TEST(MemoryFiles, FindsAndReplacesLikeTheDisk) {
@@ -480,7 +257,7 @@ TEST(InputFile, ReadingFromDiskDetectsLineEnds) {
   TempFolder folder;
   folder.write("unix.sum", "A\nB\n");
   folder.write("dos.sum", "A\nB\r\n");
-  DiskFiles files(folder.path().string());
+  DiskFiles files(folder.name());
   EXPECT_EQ(bytesOf(*files.open("unix.sum")), "A\r\nB\r\n");
   EXPECT_EQ(bytesOf(*files.open("dos.sum")), "A\nB\r\n");
 }

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # A run stopped while it waits at a question leaves no trace: the tool is killed
 # at the judge question, and the old record of that name must be unchanged with
-# no temporary file beside it.
+# no temporary file beside it. GAMREC names the binary; GAMREC_RUNNER, when set,
+# runs it (as in tests/run_golden.sh).
 set -u
 gamrec=$(realpath "${GAMREC:?set GAMREC to the gamrec binary}")
+runner=()
+[ -n "${GAMREC_RUNNER:-}" ] && read -r -a runner <<< "$GAMREC_RUNNER"
+[[ ${runner[0]:-} == */* ]] && runner[0]=$(realpath "${runner[0]}")
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'exec 3>&- 2>/dev/null; rm -rf "$work"' EXIT
@@ -13,10 +17,10 @@ cp "$work/gunboat.gam" "$work/old.gam"
 mkfifo "$work/answers"
 
 cd "$work"
-"$gamrec" gunboat < answers > screen.txt 2>&1 &
+"${runner[@]}" "$gamrec" gunboat < answers > screen.txt 2>&1 &
 pid=$!
 exec 3> answers  # hold the input open: the tool waits at its first question
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   grep -q "Where was this game played?" screen.txt && break
   sleep 0.1
 done

@@ -13,25 +13,51 @@
 #   answers      optional: the operator's answers, fed to standard input
 #   env          optional: NAME=value lines, the run's environment beyond the
 #                caller's (whose backup variables are always left out)
+#   posix-only   optional: the case needs a file name that only POSIX systems
+#                allow (a control byte in it); skipped for a binary run by a
+#                runner (the Windows build under Wine)
 #   expected/    screen (the transcript), stderr (standard error, the scratch
 #                folder's path written as <folder>), status (the exit status) and
 #                every file the run creates or changes, e.g. demo1.gam
 #
 # Every record a case writes must also pass `gamrec --check`.
 #
-# GAMREC names the binary. UPDATE=1 rewrites expected/ from the actual run (read
-# the diff before committing it).
+# GAMREC names the binary. GAMREC_RUNNER, when set, runs it (tests/wine.sh runs a
+# Windows build under Wine): `$GAMREC_RUNNER $GAMREC ARGUMENT...`, and
+# `$GAMREC_RUNNER --path-of FOLDER` says how the binary sees FOLDER, for the
+# <folder> of standard error. UPDATE=1 rewrites expected/ from the actual run
+# (read the diff before committing it).
+#
+# The scratch folder's name holds letters beyond ASCII, as a keeper's folder may.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 gamrec=$(realpath "${GAMREC:?set GAMREC to the gamrec binary}")
+runner=()
+[ -n "${GAMREC_RUNNER:-}" ] && read -r -a runner <<< "$GAMREC_RUNNER"
+[[ ${runner[0]:-} == */* ]] && runner[0]=$(realpath "${runner[0]}")
 cases=${1:-$here/golden}
-scratch=$(mktemp -d)
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/gamrec-golden-été.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
+# A folder as the binary shows it, with the characters that sed would take for
+# its own made plain.
+shown_folder() {
+  local folder
+  folder=$(cd "$1" && pwd -P)
+  ((${#runner[@]})) && folder=$("${runner[@]}" --path-of "$folder")
+  printf '%s' "$folder" | sed 's/[][\\.*^$|/&]/\\&/g'
+}
 passed=0
 failed=0
+skipped=0
 
 for dir in "$cases"/*/; do
   name=$(basename "$dir")
+  # A case whose files only POSIX names can hold (a control byte in a name)
+  # has no Windows counterpart.
+  if [ -f "$dir/posix-only" ] && ((${#runner[@]})); then
+    skipped=$((skipped + 1))
+    continue
+  fi
   work="$scratch/$name"
   start="$scratch/$name.start"
   mkdir -p "$work" "$start"
@@ -48,11 +74,10 @@ for dir in "$cases"/*/; do
   vars=()
   [ -f "$dir/env" ] && mapfile -t vars < "$dir/env"
   (cd "$work" && env -u VERSION_CONTROL -u SIMPLE_BACKUP_SUFFIX "${vars[@]}" \
-    timeout 20 "$gamrec" "${args[@]}" < "$answers" > "$scratch/$name.screen" \
+    timeout 20 "${runner[@]}" "$gamrec" "${args[@]}" < "$answers" > "$scratch/$name.screen" \
     2> "$scratch/$name.stderr-raw")
   echo $? > "$scratch/$name.status"
-  folder=$(cd "$work" && pwd -P)
-  sed "s|$folder|<folder>|g" "$scratch/$name.stderr-raw" > "$scratch/$name.stderr"
+  sed "s|$(shown_folder "$work")|<folder>|g" "$scratch/$name.stderr-raw" > "$scratch/$name.stderr"
 
   if [ "${UPDATE:-0}" = 1 ]; then
     rm -rf "$dir/expected"
@@ -91,7 +116,7 @@ for dir in "$cases"/*/; do
     [ -e "$f" ] || continue
     base=$(basename "$f")
     [ -e "$start/$base" ] && cmp -s "$f" "$start/$base" && continue
-    verdict=$("$gamrec" --check "$f" 2>&1) && [[ "$verdict" == "$f: sound ("* ]] ||
+    verdict=$("${runner[@]}" "$gamrec" --check "$f" 2>&1) && [[ "$verdict" == "$f: sound ("* ]] ||
       problems+=" check:$base"
   done
 
@@ -108,5 +133,9 @@ for dir in "$cases"/*/; do
   fi
 done
 
-echo "golden: $passed passed, $failed failed"
+if [ "$skipped" -gt 0 ]; then
+  echo "golden: $passed passed, $failed failed, $skipped skipped"
+else
+  echo "golden: $passed passed, $failed failed"
+fi
 [ "$failed" -eq 0 ]

@@ -11,6 +11,10 @@
 # the record, the screen, standard error and the exit status.
 set -u
 gamrec=$(realpath "${GAMREC:?set GAMREC to the gamrec binary}")
+# GAMREC_RUNNER, when set, runs the binary (Wine for the Windows build).
+runner=()
+[ -n "${GAMREC_RUNNER:-}" ] && read -r -a runner <<< "$GAMREC_RUNNER"
+[[ ${runner[0]:-} == */* ]] && runner[0]=$(realpath "${runner[0]}")
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'exec 3>&- 2>/dev/null; rm -rf "$work"' EXIT
@@ -75,7 +79,7 @@ folder() {
 
 # A plain run in $1 on its summary.
 plainRun() {
-  (cd "$1" && printf '%s' "$answers" | "$gamrec" trio > screen.txt 2> stderr.txt
+  (cd "$1" && printf '%s' "$answers" | "${runner[@]}" "$gamrec" trio > screen.txt 2> stderr.txt
    echo $? > status)
 }
 
@@ -84,7 +88,7 @@ plainRun() {
 editedRun() {
   local dir=$1 edit=$2 pid
   mkfifo "$dir/answers"
-  (cd "$dir" && "$gamrec" trio < answers > screen.txt 2> stderr.txt; echo $? > status) &
+  (cd "$dir" && "${runner[@]}" "$gamrec" trio < answers > screen.txt 2> stderr.txt; echo $? > status) &
   pid=$!
   exec 3> "$dir/answers"  # hold the input open: the tool waits at its first question
   for _ in $(seq 100); do

@@ -1,0 +1,42 @@
+# The Debian packages that the project's scripts need, each named once, and
+# the function that gets what is missing. Sourced by examples/demo.sh and
+# tests/all.sh.
+
+# Building the tool alone (examples/demo.sh).
+gamrec_demo_packages=(cmake g++ make nlohmann-json3-dev)
+# Its tests, in the Linux builds.
+gamrec_test_packages=("${gamrec_demo_packages[@]}" libgtest-dev)
+# The Windows build and its tests under Wine (GoogleTest from its sources).
+gamrec_windows_packages=(cmake make g++-mingw-w64-x86-64-posix googletest nlohmann-json3-dev
+  wine wine64)
+# The packages and what checks them: the Debian package's dependencies, the
+# manual's text page for Windows, man for the installed page.
+gamrec_package_packages=(dpkg-dev file groff-base man-db)
+
+# Makes sure the Debian packages named are installed: as root it installs the
+# missing ones with apt-get; for another user it says which are missing and the
+# command that installs them, and ends the script. On a system without dpkg it
+# trusts that the tools are there.
+need_packages() {
+  command -v dpkg-query >/dev/null || return 0
+  local missing=() package
+  for package in "$@"; do
+    [[ " ${missing[*]} " == *" $package "* ]] && continue
+    dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q ' ok installed$' ||
+      missing+=("$package")
+  done
+  ((${#missing[@]})) || return 0
+  if [ "$(id -u)" != 0 ]; then
+    echo "$(basename "$0"): missing packages: ${missing[*]}" >&2
+    echo "Install them with:" >&2
+    echo "  sudo apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "$(basename "$0"): installing ${missing[*]}" >&2
+  export DEBIAN_FRONTEND=noninteractive
+  if ! { apt-get update -qq && apt-get install -y -qq --no-install-recommends "${missing[@]}"; } \
+    >/dev/null; then
+    echo "$(basename "$0"): could not install ${missing[*]}" >&2
+    exit 1
+  fi
+}
