@@ -25,12 +25,16 @@ for part in "${parts[@]}"; do
     windows) packages+=("${gamrec_windows_packages[@]}") ;;
     packages) packages+=("${gamrec_test_packages[@]}" "${gamrec_windows_packages[@]}"
       "${gamrec_package_packages[@]}") ;;
-    fuzz) ;;
+    fuzz) packages+=("${gamrec_fuzz_packages[@]}") ;;
     *) echo "tests/all.sh: no part '$part' (linux scalar sanitize windows packages fuzz)" >&2
       exit 64 ;;
   esac
 done
 ((${#packages[@]} == 0)) || need_packages "${packages[@]}"
+if [[ " ${parts[*]} " == *" fuzz "* ]]; then
+  runtime=$(fuzzer_runtime_package)
+  [ -z "$runtime" ] || need_packages "$runtime"
+fi
 
 # Configures, builds and tests one preset.
 preset() {

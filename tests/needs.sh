@@ -12,6 +12,20 @@ gamrec_windows_packages=(cmake make g++-mingw-w64-x86-64-posix googletest nlohma
 # The packages and what checks them: the Debian package's dependencies, the
 # manual's text page for Windows, man for the installed page.
 gamrec_package_packages=(dpkg-dev file groff-base man-db)
+# The fuzz targets: clang, and its libFuzzer runtime (fuzzer_runtime_package).
+gamrec_fuzz_packages=(clang)
+
+# The package of the libFuzzer runtime that goes with the clang installed
+# (libclang-rt-14-dev for clang 14), when the package lists know it; nothing
+# where clang is missing or brings the runtime itself.
+fuzzer_runtime_package() {
+  command -v clang++ >/dev/null && command -v apt-cache >/dev/null || return 0
+  local major
+  major=$(clang++ -dumpversion 2>/dev/null | cut -d. -f1)
+  [ -n "$major" ] || return 0
+  apt-cache show "libclang-rt-$major-dev" >/dev/null 2>&1 && echo "libclang-rt-$major-dev"
+  return 0
+}
 
 # Makes sure the Debian packages named are installed: as root it installs the
 # missing ones with apt-get; for another user it says which are missing and the
