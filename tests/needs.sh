@@ -13,7 +13,7 @@ gamrec_windows_packages=(cmake make g++-mingw-w64-x86-64-posix googletest nlohma
 # manual's text page for Windows, man for the installed page.
 gamrec_package_packages=(dpkg-dev file groff-base man-db)
 # The fuzz targets: clang, and its libFuzzer runtime (fuzzer_runtime_package).
-gamrec_fuzz_packages=(clang)
+gamrec_fuzz_packages=("${gamrec_demo_packages[@]}" clang)
 
 # The package of the libFuzzer runtime that goes with the clang installed
 # (libclang-rt-14-dev for clang 14), when the package lists know it; nothing
