@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -96,6 +97,14 @@ class LineNotes {
       begin_ = at;
     }
   }
+  // Where the line in hand begins, when the notes would take it in.
+  std::optional<uint64_t> openLine() const {
+    if (lines_ && open_) return lineStart_;
+    return std::nullopt;
+  }
+  // The line in hand, which the notes would take in, ends before the line
+  // start `next`: the notes reach there.
+  void lineEndsBefore(uint64_t next) { lineStart_ = next; }
   // The line in hand cannot be vouched for: the notes end before it.
   void unsure() {
     close();
@@ -806,7 +815,9 @@ void skipFieldsNotBeginning(InputFile& file, const Words& words, PlainLines* lin
   if (!fastPaths()) return;
   LineNotes notes(lines, file);
   const Words& lookFor = lines ? lines->withFieldWords(words) : words;
-  bool lineStart = false;  // not known where the skip begins
+  // A skip that begins where the notes end begins a line; elsewhere that is
+  // not known.
+  bool lineStart = lines && lines->endsAt(file, InputFileScan::offset(file));
   // A scan that runs out of bytes goes on with more of the file after them.
   for (;;) {
     const std::string_view bytes = InputFileScan::buffered(file);
@@ -816,7 +827,25 @@ void skipFieldsNotBeginning(InputFile& file, const Words& words, PlainLines* lin
     InputFileScan::skip(file, scan.passed);
     if (!scan.outOfBytes || !InputFileScan::fillMore(file)) break;
   }
+  // The skip stopped at a line that the notes would take in (a field there may
+  // begin a word, but the line begins with none of the notes' words): when the
+  // buffer shows where the line reader ends it, the notes reach past it, so
+  // that the next skip, which begins there most often, goes on with them.
+  if (const std::optional<uint64_t> line = notes.openLine();
+      line && line == InputFileScan::offset(file)) {
+    const std::string_view bytes = InputFileScan::buffered(file);
+    const size_t end = runLength<'\r', '\n', '\0'>(bytes);
+    if (end < bytes.size()) {
+      const size_t stop = stopLength(bytes, end, file.unixLineEnds());
+      if (stop != 0) notes.lineEndsBefore(*line + end + stop);
+    }
+  }
   notes.close();
+}
+
+bool PlainLines::endsAt(const InputFile& file, std::optional<uint64_t> offset) const {
+  return offset && !stretches_.empty() && file.size() == fileSize_ &&
+         stretches_.back().second == *offset;
 }
 
 const Words& PlainLines::withFieldWords(const Words& fieldWords) {
@@ -835,6 +864,10 @@ void PlainLines::add(InputFile& file, uint64_t begin, uint64_t end) {
   }
   if (stretches_.size() == kMostStretches || file.size() != fileSize_) return;
   if (!stretches_.empty() && begin < stretches_.back().second) return;  // never met in file order
+  if (!stretches_.empty() && begin == stretches_.back().second) {
+    stretches_.back().second = end;
+    return;
+  }
   stretches_.emplace_back(begin, end);
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -39,6 +40,8 @@ class PlainLines {
   // from without passing over a line that may begin a word: `offset` itself
   // when nothing is known, or when the file is not the one the notes are of.
   uint64_t readOnFrom(const InputFile& file, uint64_t offset) const;
+  // Whether the last stretch noted ends at `offset` of `file`, a line start.
+  bool endsAt(const InputFile& file, std::optional<uint64_t> offset) const;
   // Whether the notes reach past `offset` of `file`.
   bool knowsLinesAfter(const InputFile& file, uint64_t offset) const;
   // The notes' words and `fieldWords` together, for a scan that looks for both.
