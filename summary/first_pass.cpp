@@ -4,9 +4,11 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "record/irregular.h"
 #include "record/run_end.h"
@@ -106,30 +108,15 @@ const Words& fieldWords() {
   return words;
 }
 
-// For each byte, one bit per test with a word that begins with it (in either
-// case, for a test that matches any case).
-const std::array<uint64_t, 256>& testsByFirstByte() {
-  static const std::array<uint64_t, 256> tests = [] {
-    std::array<uint64_t, 256> byByte{};
-    for (size_t i = 0; i < kFieldTests.size(); ++i) {
-      forEachWord(kFieldTests[i], [&](std::string_view word) {
-        const char c = word[0];
-        byByte[static_cast<unsigned char>(c)] |= uint64_t{1} << i;
-        if (kFieldTests[i].anyCase && c >= 'A' && c <= 'Z')
-          byByte[static_cast<unsigned char>(c - 'A' + 'a')] |= uint64_t{1} << i;
-      });
-    }
-    return byByte;
-  }();
-  return tests;
-}
-
-bool beginsWithWordOf(const FieldTest& test, std::string_view field) {
-  bool begins = false;
+// The length of the word of `test` that `field` begins with; none when it
+// begins with none.
+std::optional<size_t> wordBegun(const FieldTest& test, std::string_view field) {
+  std::optional<size_t> begun;
   forEachWord(test, [&](std::string_view word) {
-    begins = begins || (test.anyCase ? startsWithAnyCase(field, word) : startsWith(field, word));
+    if (!begun && (test.anyCase ? startsWithAnyCase(field, word) : startsWith(field, word)))
+      begun = word.size();
   });
-  return begins;
+  return begun;
 }
 
 // The tests that look at every field, those of them that could change
@@ -150,15 +137,38 @@ uint64_t everyFieldTestsDue(const GameRecord& r) {
   return dueBits(r, std::make_index_sequence<kFieldTests.size()>{});
 }
 
+// The words of the tests, each with its test, by the bytes they may begin
+// with (either case of a first letter matched in any case).
+struct TestWord {
+  std::string_view text;
+  bool anyCase;
+  uint64_t test;  // the test's bit
+};
+const std::array<std::vector<TestWord>, 256>& wordsByFirstByte() {
+  static const std::array<std::vector<TestWord>, 256> words = [] {
+    std::array<std::vector<TestWord>, 256> byByte;
+    for (size_t i = 0; i < kFieldTests.size(); ++i) {
+      const FieldTest& test = kFieldTests[i];
+      forEachWord(test, [&](std::string_view word) {
+        const TestWord entry{word, test.anyCase, uint64_t{1} << i};
+        const char c = word[0];
+        byByte[static_cast<unsigned char>(c)].push_back(entry);
+        if (test.anyCase && c >= 'A' && c <= 'Z')
+          byByte[static_cast<unsigned char>(c - 'A' + 'a')].push_back(entry);
+      });
+    }
+    return byByte;
+  }();
+  return words;
+}
+
 // The tests with a word that `field` begins with, one bit each.
 uint64_t testsByWord(std::string_view field) {
   uint64_t tests = 0;
-  if (!field.empty()) {
-    for (uint64_t maybe = testsByFirstByte()[static_cast<unsigned char>(field[0])]; maybe != 0;
-         maybe &= maybe - 1) {
-      const int i = std::countr_zero(maybe);
-      if (beginsWithWordOf(kFieldTests[static_cast<size_t>(i)], field)) tests |= uint64_t{1} << i;
-    }
+  if (field.empty()) return tests;
+  for (const TestWord& word : wordsByFirstByte()[static_cast<unsigned char>(field[0])]) {
+    if (word.anyCase ? startsWithAnyCase(field, word.text) : startsWith(field, word.text))
+      tests |= word.test;
   }
   return tests;
 }
@@ -174,30 +184,39 @@ uint64_t testsFor(uint64_t byWord, const GameRecord& r) {
 }
 
 // testField, given the tests that the field in hand begins with a word of.
+// Each test runs only on a field that begins with one of its words, or, for a
+// test of every field, when it could change anything.
 void testFieldBeginning(PassContext& pass, uint64_t byWord) {
-  const std::string& field = pass.record.summaryItem;
-  std::string tested = field;  // the text `byWord` is of
-  uint64_t done = 0;           // the tests up to the last one run
+  uint64_t tested = pass.fieldChanges;  // the field that `byWord` is of
+  uint64_t done = 0;                    // the tests up to the last one looked at
   for (;;) {
-    // The field in hand and the record change under the tests (the draw
-    // sentence reads on), so what is left to run is looked at again each time.
-    if (field != tested) {
-      tested = field;
-      byWord = testsByWord(field);
+    // A test may replace the field in hand (the draw sentence reads on), and
+    // the record changes under the tests, so what is left to run is looked at
+    // again each time.
+    if (pass.fieldChanges != tested) {
+      tested = pass.fieldChanges;
+      byWord = testsByWord(pass.field);
     }
     const uint64_t pending = testsFor(byWord, pass.record) & ~done;
     if (pending == 0) return;
     const int i = std::countr_zero(pending);
-    kFieldTests[static_cast<size_t>(i)].run(pass);
     done = i == 63 ? ~uint64_t{0} : (uint64_t{2} << i) - 1;
+    const FieldTest& test = kFieldTests[static_cast<size_t>(i)];
+    if (test.due != nullptr) {
+      if (!test.due(pass.record)) continue;
+      pass.rest = {};
+    } else {
+      const std::optional<size_t> word = wordBegun(test, pass.field);
+      if (!word) continue;
+      pass.rest = pass.field.substr(*word);
+    }
+    test.run(pass);
   }
 }
 
 }  // namespace
 
-void testField(PassContext& pass) {
-  testFieldBeginning(pass, testsByWord(pass.record.summaryItem));
-}
+void testField(PassContext& pass) { testFieldBeginning(pass, testsByWord(pass.field)); }
 
 namespace {
 
@@ -212,7 +231,7 @@ void readEveryField(GameRecord& record, Screen& screen, SummaryFile& summary) {
     const std::string_view field = summary.field(storage);
     const uint64_t byWord = testsByWord(field);
     if (testsFor(byWord, record) != 0) {
-      record.summaryItem.assign(field);
+      pass.field = field;
       testFieldBeginning(pass, byWord);
     }
     // While no test looks at every field, the fields after this one that begin
@@ -223,8 +242,9 @@ void readEveryField(GameRecord& record, Screen& screen, SummaryFile& summary) {
 
 }  // namespace
 
-void beforeShowing(PassContext& pass) {
-  if (!pass.summary.lineEndsHeld()) throw ReadAgain{};
+Printer PassContext::shown() {
+  if (!summary.lineEndsHeld()) throw ReadAgain{};
+  return Printer(screen);
 }
 
 void runFirstPass(GameRecord& record, Screen& screen, SummaryFile& summary) {

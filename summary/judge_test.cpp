@@ -106,11 +106,11 @@ TEST(SenderTest, LeavesASetCodeAlone) {
   GameRecord record;
   setStartValues(record);
   record.judgeCode = "USTO";
-  record.summaryItem = "From judge@alpha.example.org";
   CapturedScreen screen;
   SummaryFile file(memoryFile(""));
-  PassContext pass{record, screen.screen(), file};
+  PassContext pass{record, screen.screen(), file, "From judge@alpha.example.org"};
   senderTest(pass);
+  pass.field = "Judge: USTR";
   judgeLineTest(pass);
   EXPECT_EQ(record.judgeCode, "USTO");
 }
