@@ -97,7 +97,6 @@ void wonByTest(PassContext& pass) { pass.record.result = "WIN"; }
 void concessionTest(PassContext& pass) {
   GameRecord& r = pass.record;
   const std::string_view f = pass.field;
-  if (!r.result.empty()) return;
   constexpr std::string_view form2 = "The game was conceded to ";
   std::string name;
   if (const size_t form1 = gameSentence(f, r.judgeGameName, "' has been conceded to ")) {
@@ -117,7 +116,6 @@ void concessionTest(PassContext& pass) {
 
 void drawSentenceTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  if (!r.result.empty()) return;
   constexpr std::string_view form2 = "The game was declared a draw between ";
   long p;
   if (const size_t form1 =

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,21 +26,27 @@ namespace gamrec {
 namespace {
 
 // A test, and when it can change anything: for most, the words a field must
-// begin with ('|' between them), for a test that looks at every field, its own
-// condition. A field meets only the tests that can apply to it.
+// begin with ('|' between them), and for some what the record must hold for
+// it to change anything; for a test that looks at every field, that alone. A
+// field meets only the tests that can apply to it, and a field that meets none
+// is passed over unread.
 struct FieldTest {
   void (*run)(PassContext&);
   std::string_view starts;
-  bool anyCase = false;                      // the words are matched in any case
-  bool (*due)(const GameRecord&) = nullptr;  // for a test that looks at every field
+  bool anyCase = false;                       // the words are matched in any case
+  bool (*when)(const GameRecord&) = nullptr;  // none: whenever a field begins with a word
 };
+
+bool noJudge(const GameRecord& r) { return r.judgeCode.empty(); }
+bool noEpNumber(const GameRecord& r) { return r.epNumber.empty(); }
+bool noResult(const GameRecord& r) { return r.result.empty(); }
 
 // The tests every field goes through, in this order. A value set by one test is
 // seen by the tests after it on the same field.
 // clang-format off
 constexpr std::array kFieldTests{
-    FieldTest{senderTest, "From |From:"},                // judge from the mail address
-    FieldTest{judgeLineTest, "Judge:"},
+    FieldTest{senderTest, "From |From:", false, noJudge}, // judge from the mail address
+    FieldTest{judgeLineTest, "Judge:", false, noJudge},
     FieldTest{summaryHeadingTest, "Summary of game"},    // the judge's name of the game
     FieldTest{fullNameTest, "Fullname:"},
     FieldTest{irregularTest, "Irregular:"},
@@ -47,20 +54,24 @@ constexpr std::array kFieldTests{
               [](const GameRecord& r) {
                 return !r.irregularText.empty() && !allLettersFlagged(r, r.irregularText);
               }},
-    FieldTest{headingEpNumberTest, "Summary of game"},   // EP number inside the heading
-    FieldTest{epHashTest, "EP#"},
-    FieldTest{epColonTest, "EP:"},
-    FieldTest{aolTest, "AOL"},
+    FieldTest{headingEpNumberTest, "Summary of game", false, noEpNumber}, // EP number inside
+    FieldTest{epHashTest, "EP#", false, noEpNumber},
+    FieldTest{epColonTest, "EP:", false, noEpNumber},
+    FieldTest{aolTest, "AOL", false, noEpNumber},
     FieldTest{afterVariantTest, "", false,               // the field after a known "Variant:"
               [](const GameRecord& r) { return r.variantSeen == 1 && r.afterVariant == 0; }},
-    FieldTest{variantTest, "Variant:"},
+    FieldTest{variantTest, "Variant:", false,            // until a variant is known
+              [](const GameRecord& r) { return r.variantSeen == 0; }},
     FieldTest{gunboatTest, "", false,                    // "Gunboat" right after the variant
               [](const GameRecord& r) { return r.afterVariant == 1 && r.gameKind.empty(); }},
-    FieldTest{tournamentTest, "Tournament"},             // after the variant
+    FieldTest{tournamentTest, "Tournament", false,       // right after the variant
+              [](const GameRecord& r) { return r.afterVariant == 1 && r.tournament == 0; }},
     FieldTest{flagsTest, "Flags:"},
     FieldTest{pressTest, "Press:"},
-    FieldTest{noPartialTest, "No Partial"},
-    FieldTest{fakePartialTest, "Partial"},               // fake partial press
+    FieldTest{noPartialTest, "No Partial", false,
+              [](const GameRecord& r) { return r.partialPress != 0; }},
+    FieldTest{fakePartialTest, "Partial", false,         // fake partial press
+              [](const GameRecord& r) { return r.fakePartial == 0; }},
     FieldTest{startedTest, "Started:"},
     FieldTest{startTest, "Start:"},
     FieldTest{endedTest, "Ended:"},
@@ -70,14 +81,16 @@ constexpr std::array kFieldTests{
     FieldTest{drawDeclaredTest, "DRAW DECLARED:", true}, // trims the field
     FieldTest{gameTerminatedTest, "GAME TERMINATED:", true}, // trims the field
     FieldTest{drawOrWinTest, "Draw:|Win:"},
-    FieldTest{wonByTest, "The game was won by "},
-    FieldTest{concessionTest, "Game '|The game was "},   // concession sentences
-    FieldTest{drawSentenceTest, "Game '|The game was "}, // draw sentences (read on)
+    FieldTest{wonByTest, "The game was won by ", false,
+              [](const GameRecord& r) { return r.result != "WIN"; }},
+    FieldTest{concessionTest, "Game '|The game was ", false, noResult}, // concessions
+    FieldTest{drawSentenceTest, "Game '|The game was ", false, noResult}, // draws (read on)
     FieldTest{winningCentresTest, "Winning Cent"},
     FieldTest{shortNumberTest, "BNC:|MNC:|MN:|BN:"},
     FieldTest{millerTest, "Miller"},
     FieldTest{boardmanTest, "Boardman"},
-    FieldTest{accessTest, "Access:"},
+    FieldTest{accessTest, "Access:", false,
+              [](const GameRecord& r) { return r.flag('F') == 0; }},
     FieldTest{levelTest, "Level:"},
     FieldTest{pointsTest, "Points:"},
 };
@@ -96,16 +109,21 @@ void forEachWord(const FieldTest& test, Each each) {
   }
 }
 
-// Every word that some test looks for: a field that begins with none of them
-// sets off only the tests that look at every field.
-const Words& fieldWords() {
-  static const Words words = [] {
-    Words all;
-    for (const FieldTest& test : kFieldTests)
-      forEachWord(test, [&](std::string_view word) { all.add(word, test.anyCase); });
-    return all;
-  }();
-  return words;
+// Every word of the tests `live`: a field that begins with none of them sets
+// off only the tests that look at every field. Built once for each set of
+// tests, of which a pass meets few.
+const Words& fieldWords(uint64_t live) {
+  static std::vector<std::pair<uint64_t, std::unique_ptr<Words>>> built;
+  for (const auto& [tests, words] : built)
+    if (tests == live) return *words;
+  auto words = std::make_unique<Words>();
+  for (size_t i = 0; i < kFieldTests.size(); ++i) {
+    const FieldTest& test = kFieldTests[i];
+    if ((live >> i & 1) != 0)
+      forEachWord(test, [&](std::string_view word) { words->add(word, test.anyCase); });
+  }
+  built.emplace_back(live, std::move(words));
+  return *built.back().second;
 }
 
 // The length of the word of `test` that `field` begins with; none when it
@@ -119,23 +137,32 @@ std::optional<size_t> wordBegun(const FieldTest& test, std::string_view field) {
   return begun;
 }
 
-// The tests that look at every field, those of them that could change
-// anything now. Each condition is called
-// where it stands, not through the table: this runs after every field.
+// The tests that could change anything now, one bit each: those of every
+// field whose condition holds, and those with words whose condition holds or
+// that have none. Each condition is called where it stands, not through the
+// table: this runs after every field.
 template <size_t I>
-uint64_t dueBit(const GameRecord& r) {
-  if constexpr (kFieldTests[I].due != nullptr)
-    return kFieldTests[I].due(r) ? uint64_t{1} << I : 0;
+uint64_t liveBit(const GameRecord& r) {
+  if constexpr (kFieldTests[I].when != nullptr)
+    return kFieldTests[I].when(r) ? uint64_t{1} << I : 0;
   else
-    return 0;
+    return uint64_t{1} << I;
 }
 template <size_t... I>
-uint64_t dueBits(const GameRecord& r, std::index_sequence<I...>) {
-  return (dueBit<I>(r) | ...);
+uint64_t liveBits(const GameRecord& r, std::index_sequence<I...>) {
+  return (liveBit<I>(r) | ...);
 }
-uint64_t everyFieldTestsDue(const GameRecord& r) {
-  return dueBits(r, std::make_index_sequence<kFieldTests.size()>{});
+uint64_t liveTests(const GameRecord& r) {
+  return liveBits(r, std::make_index_sequence<kFieldTests.size()>{});
 }
+
+// The tests that look at every field.
+constexpr uint64_t kEveryFieldTests = [] {
+  uint64_t tests = 0;
+  for (size_t i = 0; i < kFieldTests.size(); ++i)
+    if (kFieldTests[i].starts.empty()) tests |= uint64_t{1} << i;
+  return tests;
+}();
 
 // The words of the tests, each with its test, by the bytes they may begin
 // with (either case of a first letter matched in any case).
@@ -176,11 +203,11 @@ uint64_t testsByWord(std::string_view field) {
 constexpr uint64_t kAllTests = (uint64_t{1} << kFieldTests.size()) - 1;
 
 // The tests that could change anything for a field that begins with a word of
-// the tests `byWord`. Without the fast paths every field meets every test,
-// each of which then decides alone.
-uint64_t testsFor(uint64_t byWord, const GameRecord& r) {
+// the tests `byWord`, of the tests `live`. Without the fast paths every field
+// meets every test, and each is looked at alone.
+uint64_t testsFor(uint64_t byWord, uint64_t live) {
   if (!fastPaths()) return kAllTests;
-  return everyFieldTestsDue(r) | byWord;
+  return live & (byWord | kEveryFieldTests);
 }
 
 // testField, given the tests that the field in hand begins with a word of.
@@ -197,13 +224,13 @@ void testFieldBeginning(PassContext& pass, uint64_t byWord) {
       tested = pass.fieldChanges;
       byWord = testsByWord(pass.field);
     }
-    const uint64_t pending = testsFor(byWord, pass.record) & ~done;
+    const uint64_t pending = testsFor(byWord, liveTests(pass.record)) & ~done;
     if (pending == 0) return;
     const int i = std::countr_zero(pending);
     done = i == 63 ? ~uint64_t{0} : (uint64_t{2} << i) - 1;
     const FieldTest& test = kFieldTests[static_cast<size_t>(i)];
-    if (test.due != nullptr) {
-      if (!test.due(pass.record)) continue;
+    if (test.when != nullptr && !test.when(pass.record)) continue;
+    if (test.starts.empty()) {
       pass.rest = {};
     } else {
       const std::optional<size_t> word = wordBegun(test, pass.field);
@@ -230,13 +257,15 @@ void readEveryField(GameRecord& record, Screen& screen, SummaryFile& summary) {
     // Most fields set off no test and are passed over where they stand.
     const std::string_view field = summary.field(storage);
     const uint64_t byWord = testsByWord(field);
-    if (testsFor(byWord, record) != 0) {
+    if (testsFor(byWord, liveTests(record)) != 0) {
       pass.field = field;
       testFieldBeginning(pass, byWord);
     }
     // While no test looks at every field, the fields after this one that begin
-    // with none of the words are passed over together.
-    if (everyFieldTestsDue(record) == 0) summary.passFieldsNotBeginning(fieldWords());
+    // with none of the words of the tests that could change anything are
+    // passed over together.
+    const uint64_t live = liveTests(record);
+    if ((live & kEveryFieldTests) == 0) summary.passFieldsNotBeginning(fieldWords(live));
   } while (!summary.atEnd());
 }
 

@@ -50,7 +50,6 @@ void irregularFlagsTest(PassContext& pass) {
 void headingEpNumberTest(PassContext& pass) {
   GameRecord& r = pass.record;
   const std::string_view f = pass.field;
-  if (!r.epNumber.empty()) return;
   long i = find(f, "EP");
   if (i == 0) return;
   // The number follows the character after "EP"; a closing parenthesis ends it.
@@ -66,17 +65,17 @@ void headingEpNumberTest(PassContext& pass) {
 
 void epHashTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  if (r.epNumber.empty()) r.epNumber = dropFinalStop(trim(fromChar(pass.field, 7)));
+  r.epNumber = dropFinalStop(trim(fromChar(pass.field, 7)));
 }
 
 void epColonTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  if (r.epNumber.empty()) r.epNumber = dropFinalStop(trim(fromChar(pass.field, 4)));
+  r.epNumber = dropFinalStop(trim(fromChar(pass.field, 4)));
 }
 
 void aolTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  if (r.epNumber.empty()) r.epNumber = dropFinalStop("AOL " + trim(fromChar(pass.field, 5)));
+  r.epNumber = dropFinalStop("AOL " + trim(fromChar(pass.field, 5)));
 }
 
 void gunboatTest(PassContext& pass) {
@@ -86,7 +85,7 @@ void gunboatTest(PassContext& pass) {
 
 void tournamentTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  if (r.afterVariant == 1) r.tournament = 1;
+  r.tournament = 1;
 }
 
 void flagsTest(PassContext& pass) {
@@ -144,7 +143,6 @@ void boardmanTest(PassContext& pass) {
 
 void accessTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  if (r.flag('F') != 0) return;
   const std::string value = left(trim(upper(fromChar(pass.field, 8))), 8);
   if (value == "SAME-SIT")
     r.setFlag('D', 1);

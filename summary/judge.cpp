@@ -65,15 +65,10 @@ std::string judgeFromSender(std::string_view field) {
   return "";
 }
 
-void senderTest(PassContext& pass) {
-  GameRecord& r = pass.record;
-  if (!r.judgeCode.empty()) return;
-  r.judgeCode = judgeFromSender(pass.field);
-}
+void senderTest(PassContext& pass) { pass.record.judgeCode = judgeFromSender(pass.field); }
 
 void judgeLineTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  if (!r.judgeCode.empty()) return;
   r.judgeCode = dropFinalStop(upper(trim(fromChar(pass.field, 7))));
 }
 

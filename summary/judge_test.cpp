@@ -102,16 +102,16 @@ TEST(JudgeLineTest, TakesAnyTextWhileNoCodeIsSet) {
 }
 
 TEST(SenderTest, LeavesASetCodeAlone) {
-  // Driven directly: a code set before the field stands.
+  // Driven through the tests: a code set before the field stands.
   GameRecord record;
   setStartValues(record);
   record.judgeCode = "USTO";
   CapturedScreen screen;
   SummaryFile file(memoryFile(""));
   PassContext pass{record, screen.screen(), file, "From judge@alpha.example.org"};
-  senderTest(pass);
+  testField(pass);
   pass.field = "Judge: USTR";
-  judgeLineTest(pass);
+  testField(pass);
   EXPECT_EQ(record.judgeCode, "USTO");
 }
 

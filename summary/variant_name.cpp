@@ -93,7 +93,6 @@ void afterVariantTest(PassContext& pass) { pass.record.afterVariant = 1; }
 
 void variantTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  if (r.variantSeen != 0) return;
   r.variantText = fromChar(pass.field, 10);
   r.variantSeen = 1;
   r.afterVariant = 0;

@@ -12,6 +12,9 @@ char folded(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 
 }  // namespace
 
 void Words::add(std::string_view word, bool anyCase) {
+  // A word added again changes nothing.
+  for (const Word& known : words_)
+    if (known.text == word && known.anyCase == anyCase) return;
   words_.push_back({std::string(word), anyCase});
   longest_ = std::max(longest_, word.size());
   const auto index = static_cast<uint8_t>(words_.size() - 1);
