@@ -114,6 +114,7 @@ void forEachWord(const FieldTest& test, Each each) {
 // tests, of which a pass meets few.
 const Words& fieldWords(uint64_t live) {
   static std::vector<std::pair<uint64_t, std::unique_ptr<Words>>> built;
+  if (!built.empty() && built.back().first == live) return *built.back().second;
   for (const auto& [tests, words] : built)
     if (tests == live) return *words;
   auto words = std::make_unique<Words>();
@@ -216,6 +217,7 @@ uint64_t testsFor(uint64_t byWord, uint64_t live) {
 void testFieldBeginning(PassContext& pass, uint64_t byWord) {
   uint64_t tested = pass.fieldChanges;  // the field that `byWord` is of
   uint64_t done = 0;                    // the tests up to the last one looked at
+  uint64_t live = liveTests(pass.record);
   for (;;) {
     // A test may replace the field in hand (the draw sentence reads on), and
     // the record changes under the tests, so what is left to run is looked at
@@ -224,7 +226,7 @@ void testFieldBeginning(PassContext& pass, uint64_t byWord) {
       tested = pass.fieldChanges;
       byWord = testsByWord(pass.field);
     }
-    const uint64_t pending = testsFor(byWord, liveTests(pass.record)) & ~done;
+    const uint64_t pending = testsFor(byWord, live) & ~done;
     if (pending == 0) return;
     const int i = std::countr_zero(pending);
     done = i == 63 ? ~uint64_t{0} : (uint64_t{2} << i) - 1;
@@ -238,6 +240,7 @@ void testFieldBeginning(PassContext& pass, uint64_t byWord) {
       pass.rest = pass.field.substr(*word);
     }
     test.run(pass);
+    live = liveTests(pass.record);
   }
 }
 
@@ -253,18 +256,21 @@ struct ReadAgain {};
 void readEveryField(GameRecord& record, Screen& screen, SummaryFile& summary) {
   PassContext pass{record, screen, summary};
   std::string storage;
+  // Only the tests change the record, so what could change anything is looked
+  // at again only after they ran.
+  uint64_t live = liveTests(record);
   do {
     // Most fields set off no test and are passed over where they stand.
     const std::string_view field = summary.field(storage);
     const uint64_t byWord = testsByWord(field);
-    if (testsFor(byWord, liveTests(record)) != 0) {
+    if (testsFor(byWord, live) != 0) {
       pass.field = field;
       testFieldBeginning(pass, byWord);
+      live = liveTests(record);
     }
     // While no test looks at every field, the fields after this one that begin
     // with none of the words of the tests that could change anything are
     // passed over together.
-    const uint64_t live = liveTests(record);
     if ((live & kEveryFieldTests) == 0) summary.passFieldsNotBeginning(fieldWords(live));
   } while (!summary.atEnd());
 }
