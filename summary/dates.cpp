@@ -64,12 +64,16 @@ std::string parseWrittenDate(std::string_view& field, long k) {
   field = first == std::string_view::npos
               ? field.substr(0, 0)
               : field.substr(first, field.find_last_not_of(' ') - first + 1);
-  const std::string month = mid(field, k + 1, 3);
+  // The month's three characters from k + 1 and the year's last two, seen where
+  // they stand.
+  if (k < 0 || static_cast<size_t>(k) >= field.size() || field.size() < 2) return "";
+  const std::string_view month = field.substr(static_cast<size_t>(k), 3);
   for (size_t m = 0; m < kMonths.size(); ++m) {
     if (month != kMonths[m]) continue;
-    std::string number = std::to_string(m + 1);
-    if (number.size() < 2) number = "0" + number;
-    return validDate(right(field, 2) + number);
+    const std::string_view year = field.substr(field.size() - 2);
+    const char date[4] = {year[0], year[1], static_cast<char>('0' + (m + 1) / 10),
+                          static_cast<char>('0' + (m + 1) % 10)};
+    return validDate(std::string(date, 4));
   }
   return "";
 }

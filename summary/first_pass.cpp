@@ -166,11 +166,12 @@ constexpr uint64_t kEveryFieldTests = [] {
 }();
 
 // The words of the tests, each with its test, by the bytes they may begin
-// with (either case of a first letter matched in any case).
+// with (either case of a first letter matched in any case), in the table's
+// order.
 struct TestWord {
   std::string_view text;
   bool anyCase;
-  uint64_t test;  // the test's bit
+  size_t test;
 };
 const std::array<std::vector<TestWord>, 256>& wordsByFirstByte() {
   static const std::array<std::vector<TestWord>, 256> words = [] {
@@ -178,7 +179,7 @@ const std::array<std::vector<TestWord>, 256>& wordsByFirstByte() {
     for (size_t i = 0; i < kFieldTests.size(); ++i) {
       const FieldTest& test = kFieldTests[i];
       forEachWord(test, [&](std::string_view word) {
-        const TestWord entry{word, test.anyCase, uint64_t{1} << i};
+        const TestWord entry{word, test.anyCase, i};
         const char c = word[0];
         byByte[static_cast<unsigned char>(c)].push_back(entry);
         if (test.anyCase && c >= 'A' && c <= 'Z')
@@ -190,54 +191,69 @@ const std::array<std::vector<TestWord>, 256>& wordsByFirstByte() {
   return words;
 }
 
-// The tests with a word that `field` begins with, one bit each.
-uint64_t testsByWord(std::string_view field) {
+// The tests with a word that a field begins with, one bit each, and the
+// length of that word for each of them.
+struct Beginning {
   uint64_t tests = 0;
-  if (field.empty()) return tests;
-  for (const TestWord& word : wordsByFirstByte()[static_cast<unsigned char>(field[0])]) {
-    if (word.anyCase ? startsWithAnyCase(field, word.text) : startsWith(field, word.text))
-      tests |= word.test;
+  std::array<uint8_t, kFieldTests.size()> wordSize{};
+};
+
+Beginning beginningOf(std::string_view field) {
+  Beginning begun;
+  const auto take = [&](size_t test, size_t wordSize) {
+    begun.tests |= uint64_t{1} << test;
+    begun.wordSize[test] = static_cast<uint8_t>(wordSize);
+  };
+  if (!fastPaths()) {
+    // The words of every test, one by one.
+    for (size_t i = 0; i < kFieldTests.size(); ++i)
+      if (const std::optional<size_t> word = wordBegun(kFieldTests[i], field)) take(i, *word);
+    return begun;
   }
-  return tests;
+  if (field.empty()) return begun;
+  for (const TestWord& word : wordsByFirstByte()[static_cast<unsigned char>(field[0])]) {
+    if ((begun.tests >> word.test & 1) == 0 &&
+        (word.anyCase ? startsWithAnyCase(field, word.text) : startsWith(field, word.text)))
+      take(word.test, word.text.size());
+  }
+  return begun;
 }
 
 constexpr uint64_t kAllTests = (uint64_t{1} << kFieldTests.size()) - 1;
 
-// The tests that could change anything for a field that begins with a word of
-// the tests `byWord`, of the tests `live`. Without the fast paths every field
-// meets every test, and each is looked at alone.
+// The tests to look at for a field that begins with a word of the tests
+// `byWord`, of the tests `live`. Without the fast paths every field meets
+// every test, and each is looked at alone.
 uint64_t testsFor(uint64_t byWord, uint64_t live) {
   if (!fastPaths()) return kAllTests;
   return live & (byWord | kEveryFieldTests);
 }
 
-// testField, given the tests that the field in hand begins with a word of.
-// Each test runs only on a field that begins with one of its words, or, for a
-// test of every field, when it could change anything.
-void testFieldBeginning(PassContext& pass, uint64_t byWord) {
-  uint64_t tested = pass.fieldChanges;  // the field that `byWord` is of
+// testField, given what the field in hand begins with and the tests `live`;
+// gives the tests live after. Each test runs only on a field that begins with
+// one of its words, and only when it could change anything.
+uint64_t testFieldBeginning(PassContext& pass, Beginning begun, uint64_t live) {
+  uint64_t tested = pass.fieldChanges;  // the field that `begun` is of
   uint64_t done = 0;                    // the tests up to the last one looked at
-  uint64_t live = liveTests(pass.record);
   for (;;) {
     // A test may replace the field in hand (the draw sentence reads on), and
     // the record changes under the tests, so what is left to run is looked at
     // again each time.
     if (pass.fieldChanges != tested) {
       tested = pass.fieldChanges;
-      byWord = testsByWord(pass.field);
+      begun = beginningOf(pass.field);
     }
-    const uint64_t pending = testsFor(byWord, live) & ~done;
-    if (pending == 0) return;
-    const int i = std::countr_zero(pending);
+    const uint64_t pending = testsFor(begun.tests, live) & ~done;
+    if (pending == 0) return live;
+    const auto i = static_cast<size_t>(std::countr_zero(pending));
     done = i == 63 ? ~uint64_t{0} : (uint64_t{2} << i) - 1;
-    const FieldTest& test = kFieldTests[static_cast<size_t>(i)];
+    const FieldTest& test = kFieldTests[i];
     if (test.when != nullptr && !test.when(pass.record)) continue;
     if (test.starts.empty()) {
       pass.rest = {};
     } else {
-      const std::optional<size_t> word = wordBegun(test, pass.field);
-      if (!word) continue;
-      pass.rest = pass.field.substr(*word);
+      if ((begun.tests >> i & 1) == 0) continue;
+      pass.rest = pass.field.substr(begun.wordSize[i]);
     }
     test.run(pass);
     live = liveTests(pass.record);
@@ -246,7 +262,9 @@ void testFieldBeginning(PassContext& pass, uint64_t byWord) {
 
 }  // namespace
 
-void testField(PassContext& pass) { testFieldBeginning(pass, testsByWord(pass.field)); }
+void testField(PassContext& pass) {
+  testFieldBeginning(pass, beginningOf(pass.field), liveTests(pass.record));
+}
 
 namespace {
 
@@ -262,11 +280,10 @@ void readEveryField(GameRecord& record, Screen& screen, SummaryFile& summary) {
   do {
     // Most fields set off no test and are passed over where they stand.
     const std::string_view field = summary.field(storage);
-    const uint64_t byWord = testsByWord(field);
-    if (testsFor(byWord, live) != 0) {
+    const Beginning begun = beginningOf(field);
+    if (testsFor(begun.tests, live) != 0) {
       pass.field = field;
-      testFieldBeginning(pass, byWord);
-      live = liveTests(record);
+      live = testFieldBeginning(pass, begun, live);
     }
     // While no test looks at every field, the fields after this one that begin
     // with none of the words of the tests that could change anything are
