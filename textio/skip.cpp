@@ -774,6 +774,17 @@ FieldStep oneField(std::string_view bytes, size_t start, uint64_t base, bool uni
   return {end + length};
 }
 
+// Whether the text of the field at `start` may begin one of `words` by its
+// first 16 bytes, as far as a quick look tells: its blanks and tabs, and a
+// double quote after them, are passed over first.
+bool mayBeginFirst(std::string_view bytes, size_t start, const Words& words) {
+  size_t text = start;
+  while (text < bytes.size() && (bytes[text] == ' ' || bytes[text] == '\t')) ++text;
+  if (text < bytes.size() && bytes[text] == '"') ++text;
+  return text + 16 <= bytes.size() && words.mayStartWith(static_cast<unsigned char>(bytes[text])) &&
+         words.mayBeginAt(bytes.data() + text);
+}
+
 // How much of the start of `bytes`, which begin a field, holds whole fields
 // that cannot begin one of `words`, each ending as the field reader ends it.
 // `bytes` stand at `base` in the file; `lineStart` says whether a line begins
@@ -784,6 +795,15 @@ FieldScan unwantedFields(std::string_view bytes, uint64_t base, bool unixLineEnd
   size_t start = 0;
   for (;;) {
     // Most fields are passed over 64 bytes at a time; the rest one by one.
+    // Where fields that may begin a word come one after another (press whose
+    // lines begin like the words), the field in hand is looked at first, and
+    // no block is classed for it.
+    if (mayBeginFirst(bytes, start, lookFor)) {
+      const FieldStep step = oneField(bytes, start, base, unixLineEnds, words, notes, lineStart);
+      if (step.stop) return {start, step.outOfBytes};
+      start = step.next;
+      continue;
+    }
 #if GAMREC_HAVE_SSE2
     if (hasAvx512())
       start = plainBlocksAvx512(bytes, start, base, unixLineEnds, lookFor, notes, lineStart);
