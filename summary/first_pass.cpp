@@ -142,10 +142,14 @@ std::optional<size_t> wordBegun(const FieldTest& test, std::string_view field) {
 // field whose condition holds, and those with words whose condition holds or
 // that have none. Each condition is called where it stands, not through the
 // table: this runs after every field.
+template <bool (*when)(const GameRecord&)>
+bool holds(const GameRecord& r) {
+  return when(r);  // a direct call, inlined
+}
 template <size_t I>
 uint64_t liveBit(const GameRecord& r) {
   if constexpr (kFieldTests[I].when != nullptr)
-    return kFieldTests[I].when(r) ? uint64_t{1} << I : 0;
+    return holds<kFieldTests[I].when>(r) ? uint64_t{1} << I : 0;
   else
     return uint64_t{1} << I;
 }
