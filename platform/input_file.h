@@ -133,6 +133,9 @@ class InputFile {
   // Whether the line ends read by hold for the whole file. What the reading
   // has not read of it is looked through first.
   bool lineEndsHeld();
+  // Whether what was read so far already shows them wrong: a guess at Unix
+  // line ends met a carriage return. Looks at nothing more.
+  bool lineEndsShownWrong() const { return guessWrong_; }
 
   bool refill();
   // Reads up to `count` bytes into the buffer at `at`, which ends after them.

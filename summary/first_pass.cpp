@@ -293,6 +293,8 @@ void readEveryField(GameRecord& record, Screen& screen, SummaryFile& summary) {
     // with none of the words of the tests that could change anything are
     // passed over together.
     if ((live & kEveryFieldTests) == 0) summary.passFieldsNotBeginning(fieldWords(live));
+    // A reading by line ends that a carriage return has shown wrong stops there.
+    if (summary.lineEndsShownWrong()) throw ReadAgain{};
   } while (!summary.atEnd());
 }
 

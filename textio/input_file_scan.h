@@ -22,6 +22,7 @@ class InputFileScan {
   static void takeLineEnds(InputFile& file, bool unix) { file.takeLineEnds(unix); }
   static void guessLineEnds(InputFile& file) { file.guessLineEnds(); }
   static bool lineEndsHeld(InputFile& file) { return file.lineEndsHeld(); }
+  static bool lineEndsShownWrong(const InputFile& file) { return file.lineEndsShownWrong(); }
 };
 
 // Whether the readers may take their fast paths: scans ahead in the buffer,
