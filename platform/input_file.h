@@ -93,6 +93,12 @@ class InputFile {
     if (pos_ >= len_ && !refill()) return {};
     return std::string_view(buffer_.data() + pos_, len_ - pos_);
   }
+  // The bytes of the buffer before buffered(), the last ones read; empty while
+  // a put-back or converted byte waits.
+  std::string_view bufferedBefore() const {
+    if (putBack_ >= 0 || pendingLineFeed_ || pendingBlanks_ > 0) return {};
+    return std::string_view(buffer_.data(), pos_);
+  }
   // Moves past the first n bytes of buffered(). The bytes stay where they are
   // until the buffer is refilled or moved, which only a later get(),
   // buffered(), atEnd() or fillMore() does.

@@ -15,6 +15,7 @@ class InputFileScan {
  public:
   // What InputFile::buffered() and its neighbours say; see there.
   static std::string_view buffered(InputFile& file) { return file.buffered(); }
+  static std::string_view bufferedBefore(const InputFile& file) { return file.bufferedBefore(); }
   static void skip(InputFile& file, size_t n) { file.skip(n); }
   static bool fillMore(InputFile& file) { return file.fillMore(); }
   static std::optional<uint64_t> offset(const InputFile& file) { return file.offset(); }

@@ -191,6 +191,15 @@ PlainField readPlainInPlace(std::string_view bytes, size_t at, bool unixLineEnds
   bool afterDroppedLineFeed = false;
   bool textBegun = false;
   for (;;) {
+    // Once the start is kept, only the field's end is sought: ordinary bytes
+    // are passed over in bulk.
+    if (field.start.size() > keep) {
+      const size_t run = runLength<',', '\r', '\n', '\0'>(bytes.substr(at));
+      if (run != 0) {
+        at += run;
+        afterDroppedLineFeed = false;
+      }
+    }
     if (at == bytes.size()) {
       field.outOfBytes = true;
       return field;
@@ -331,10 +340,13 @@ struct BlockBytes {
   ByteClasses c;
   uint64_t lineStarts;  // the first bytes of lines, as the line ends before them make them
   uint64_t delimited;   // the bytes after a comma or a line end
-  // The bytes the masks cannot read for the field reader: code 0, and a line
-  // feed that ends no line or a carriage return before code 0 (a carriage
-  // return anywhere, with Unix line ends).
+  // The bytes the masks cannot read for the field reader: code 0, a carriage
+  // return before code 0 or right after a line feed that ends no line (a
+  // carriage return anywhere, with Unix line ends).
   uint64_t unsure;
+  // The line feeds that end no line (with the line ends of mail): the field
+  // reader drops them, so they matter only near the start of a field's text.
+  uint64_t loneLineFeeds = 0;
 
   // The field starts, and the line starts among them, that the bytes before
   // `w` (two of them, and `w[0]`, can be read) make at its first two bytes,
@@ -371,10 +383,13 @@ class ShiftedBytes {
     if constexpr (unixLineEnds) {
       b.unsure |= c.carriageReturn;
     } else {
-      // Every line feed must belong to a carriage return just before it.
-      b.unsure |= c.lineFeed & ~((c.carriageReturn << 1) | uint64_t{afterCarriageReturn_});
-      // A carriage return before code 0 may yet own a line feed after it.
-      b.unsure |= c.carriageReturn & ((c.zero >> 1) | (uint64_t{after == '\0'} << 63));
+      // A line feed ends a line only after a carriage return. A carriage
+      // return right after one that does not ends nothing, and one before
+      // code 0 may yet own a line feed after it.
+      b.loneLineFeeds = c.lineFeed & ~((c.carriageReturn << 1) | uint64_t{afterCarriageReturn_});
+      b.unsure |= c.carriageReturn & ((b.loneLineFeeds << 1) | uint64_t{afterLoneLineFeed_} |
+                                      (c.zero >> 1) | (uint64_t{after == '\0'} << 63));
+      afterLoneLineFeed_ = (b.loneLineFeeds >> 63) != 0;
     }
     const uint64_t lineFeedNext = (c.lineFeed >> 1) | (uint64_t{after == '\n'} << 63);
     const LineStarts ends = lineStartsOf(c.carriageReturn, c.lineFeed, lineFeedNext, unixLineEnds);
@@ -390,6 +405,7 @@ class ShiftedBytes {
   uint64_t lineCarry_ = 0;   // line starts that the block before makes in this one
   uint64_t commaCarry_ = 0;  // a comma last in the block before
   bool afterCarriageReturn_ = false;
+  bool afterLoneLineFeed_ = false;
 };
 
 template <bool unixLineEnds>
@@ -433,9 +449,13 @@ struct OffsetBytesAvx512 {
       const __m512i twoBefore =
           first ? _mm512_maskz_loadu_epi8(~uint64_t{3}, w - 2) : _mm512_loadu_si512(w - 2);
       const uint64_t afterCarriageReturn = is(before, '\r');
-      // A line feed must follow a carriage return; one before code 0 may yet
-      // own a line feed after it.
-      b.unsure |= _mm512_mask_cmpneq_epi8_mask(c.lineFeed, before, _mm512_set1_epi8('\r')) |
+      // A line feed ends a line only after a carriage return. A carriage
+      // return right after one that does not ends nothing, and one before
+      // code 0 may yet own a line feed after it.
+      b.loneLineFeeds = _mm512_mask_cmpneq_epi8_mask(c.lineFeed, before, _mm512_set1_epi8('\r'));
+      const uint64_t afterLoneLineFeed =
+          _mm512_mask_cmpneq_epi8_mask(afterLineFeed, twoBefore, _mm512_set1_epi8('\r'));
+      b.unsure |= (c.carriageReturn & afterLoneLineFeed) |
                   _mm512_mask_cmpeq_epi8_mask(c.carriageReturn, after, _mm512_setzero_si512());
       // A line begins after a carriage return alone, or after one and its line feed.
       b.lineStarts = _mm512_mask_cmpneq_epi8_mask(afterCarriageReturn, v, _mm512_set1_epi8('\n')) |
@@ -453,6 +473,7 @@ struct BlockCarries {
   bool textCarry = false;   // blanks and tabs after a field start or a closing quote
   bool blankCarry = false;  // blanks after a comma or a line end
   bool inQuotes = false;
+  bool nearText = false;  // a text began in the last 31 bytes of the block before
 };
 
 // What a block shows to the field scan: its field starts, those that begin a
@@ -499,6 +520,14 @@ inline BlockMasks blockMasks(const char* w, Bytes& bytesOf, const Words& lookFor
     const uint64_t textStarts =
         addWithCarry(blankOrTab, starts | (closing << 1), carry.textCarry) & ~blankOrTab;
     carry.textCarry = carry.textCarry || (closing >> 63) != 0;
+    // A line feed that the field reader drops within 32 bytes of a text's
+    // start would change the bytes the sift and the words look at, so that
+    // field is left to it; further on it changes nothing the scan looks at.
+    uint64_t nearTexts = textStarts;
+    for (int span = 1; span < 32; span *= 2) nearTexts |= nearTexts << span;
+    nearTexts |= carry.nearText ? uint64_t{0xffffffff} : 0;
+    carry.nearText = (textStarts >> 33) != 0;
+    unsure |= b.loneLineFeeds & nearTexts;
     const uint64_t quoted = textStarts & quotes;
     // A quote first in a text that opens no quoted field (after a closing
     // quote, or after tabs) is left to the field reader.
@@ -819,6 +848,20 @@ FieldScan unwantedFields(std::string_view bytes, uint64_t base, bool unixLineEnd
   }
 }
 
+// Whether the line reader begins a line at the first byte of `after`, which
+// the bytes `before` come just before: false when it cannot be told from the
+// last three of them.
+bool afterLineEnd(std::string_view before, std::string_view after, bool unixLineEnds) {
+  if (after.empty() || before.size() < 3) return false;
+  const std::string_view last = before.substr(before.size() - 3);
+  if (unixLineEnds) return last[2] == '\n';
+  // After a carriage return, alone or with its line feed, that follows no
+  // line feed or code 0 (a line feed before it may make it end nothing).
+  const auto plain = [](char c) { return c != '\n' && c != '\0'; };
+  if (last[2] == '\r') return after[0] != '\n' && plain(after[0]) && plain(last[1]);
+  return last[2] == '\n' && last[1] == '\r' && plain(last[0]);
+}
+
 }  // namespace
 
 void skipLinesWithout(InputFile& file, const Words& words) {
@@ -835,9 +878,11 @@ void skipFieldsNotBeginning(InputFile& file, const Words& words, PlainLines* lin
   if (!fastPaths()) return;
   LineNotes notes(lines, file);
   const Words& lookFor = lines ? lines->withFieldWords(words) : words;
-  // A skip that begins where the notes end begins a line; elsewhere that is
-  // not known.
-  bool lineStart = lines && lines->endsAt(file, InputFileScan::offset(file));
+  // A skip that begins where the notes end begins a line, and so does one
+  // after a line end that the buffer still shows.
+  bool lineStart = lines && (lines->endsAt(file, InputFileScan::offset(file)) ||
+                             afterLineEnd(InputFileScan::bufferedBefore(file),
+                                          InputFileScan::buffered(file), file.unixLineEnds()));
   // A scan that runs out of bytes goes on with more of the file after them.
   for (;;) {
     const std::string_view bytes = InputFileScan::buffered(file);
