@@ -9,6 +9,7 @@
 
 #include "textio/byte_scan.h"
 #include "textio/input_file_scan.h"
+#include "textio/readers.h"
 
 namespace gamrec {
 
@@ -862,7 +863,60 @@ bool afterLineEnd(std::string_view before, std::string_view after, bool unixLine
   return last[2] == '\n' && last[1] == '\r' && plain(last[0]);
 }
 
+// Passes over the field ahead, unheld, when it runs past the buffer and the
+// start of its text, which the buffer shows, begins none of `words`; gives
+// whether it did. The lines within it are not vouched for in the notes.
+bool passLongField(InputFile& file, const Words& words, LineNotes& notes, bool& lineStart) {
+  const std::string_view bytes = InputFileScan::buffered(file);
+  const std::optional<uint64_t> base = InputFileScan::offset(file);
+  if (bytes.empty() || !base) return false;
+  const size_t keep = words.longest();
+  size_t first = 0;
+  while (first < bytes.size() && (bytes[first] == ' ' || bytes[first] == '\0')) ++first;
+  if (first == bytes.size()) return false;
+  std::string start;  // the text's first bytes, as the field reader reads them
+  if (bytes[first] == '"') {
+    for (size_t i = first + 1; i < bytes.size() && start.size() <= keep; ++i) {
+      if (bytes[i] == '"') return false;  // a quoted field that ends here
+      if (bytes[i] != '\0') start += bytes[i];
+    }
+  } else {
+    const PlainField field = readPlainInPlace(bytes, 0, file.unixLineEnds(), keep);
+    if (!field.outOfBytes) return false;
+    start = field.start;
+  }
+  if (start.size() <= keep || words.mayBegin(start, false)) return false;
+  if (lineStart) notes.lineStart(*base, bytes);
+  notes.unsure();
+  lineStart = passField(file);
+  return true;
+}
+
 }  // namespace
+
+void passLongLinesNotBeginning(InputFile& file, const Words& words) {
+  if (!fastPaths()) return;
+  for (;;) {
+    std::string_view bytes = InputFileScan::buffered(file);
+    if (bytes.empty()) return;
+    // A line that may end in the buffer is left to the readers.
+    const auto mayEndIn = [&](std::string_view b) {
+      return b.find('\r') != std::string_view::npos ||
+             (file.unixLineEnds() && b.find('\n') != std::string_view::npos);
+    };
+    if (mayEndIn(bytes)) return;
+    if (InputFileScan::fillMore(file)) {
+      bytes = InputFileScan::buffered(file);
+      if (mayEndIn(bytes)) return;
+    }
+    // The line runs past what the buffer can hold.
+    const size_t blanks = std::min(bytes.find_first_not_of(' '), bytes.size());
+    const std::string_view text = bytes.substr(blanks);
+    if (text.size() <= words.longest() || words.mayBegin(text, false)) return;
+    passLine(file);
+    skipLinesWithout(file, words);
+  }
+}
 
 void skipLinesWithout(InputFile& file, const Words& words) {
   if (!fastPaths()) return;
@@ -890,7 +944,11 @@ void skipFieldsNotBeginning(InputFile& file, const Words& words, PlainLines* lin
     const FieldScan scan = unwantedFields(bytes, *InputFileScan::offset(file), file.unixLineEnds(),
                                           words, lookFor, notes, lineStart);
     InputFileScan::skip(file, scan.passed);
-    if (!scan.outOfBytes || !InputFileScan::fillMore(file)) break;
+    if (!scan.outOfBytes) break;
+    if (InputFileScan::fillMore(file)) continue;
+    // The field ahead runs past what the buffer can hold: when its start
+    // already shows that it begins no word, it is passed over unheld.
+    if (!passLongField(file, words, notes, lineStart)) break;
   }
   // The skip stopped at a line that the notes would take in (a field there may
   // begin a word, but the line begins with none of the notes' words): when the

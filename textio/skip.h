@@ -22,6 +22,11 @@ namespace gamrec {
 // line begins.
 void skipLinesWithout(InputFile& file, const Words& words);
 
+// Moves past the lines ahead that run past what the buffer can hold and that
+// do not begin, after their blanks, with one of `words`, holding none of them.
+// Called where a line begins.
+void passLongLinesNotBeginning(InputFile& file, const Words& words);
+
 // What one reading of a file learns for a later one that looks for the lines
 // that begin, after their blanks, with one of some words: stretches of lines
 // among which no line may begin with one.

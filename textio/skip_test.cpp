@@ -269,6 +269,13 @@ TEST(FieldSkipper, PassesOverOnlyFieldsNotWanted) {
   EXPECT_EQ(
       fieldsSkipping("x\r\n" + quoted + "\"Win: q\"\r\n" + quoted, InputFile::kBufferSize, nullptr),
       (Texts{"x", "Win: q"}));
+  // A field longer than the buffer is passed over unheld when its start shows
+  // that it begins no word; one that begins a word is read whole.
+  const std::string longText(500, 'a');
+  EXPECT_EQ(fieldsSkipping("x\r\nRohan: " + longText + "\nb\r\nWin: " + longText + "\r\nc\r\n\"" +
+                               longText + "\"\r\nWin: d\r\n",
+                           64, nullptr),
+            (Texts{"x", "Win: " + longText, "Win: d"}));
   // Many short fields that share a word's first byte, or its first two, are
   // passed over in bulk; the wanted ones among them, in any case where the word
   // allows it, are not.

@@ -63,6 +63,7 @@ void SummaryFile::passLinesNotBeginning(const Words& words) {
   // elsewhere lines that cannot matter are passed over in bulk.
   if (reread_ && notes_ && notes_->words() == words && skipKnownPlainLines(*file_, *notes_)) return;
   skipLinesWithout(*file_, words);
+  passLongLinesNotBeginning(*file_, words);
 }
 
 }  // namespace gamrec

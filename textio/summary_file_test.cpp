@@ -68,6 +68,19 @@ TEST(SummaryFile, NotesRunOnOverTheFieldsTheFirstReadingStopsAt) {
   EXPECT_EQ(lines.back(), "Historical");
 }
 
+// A line longer than the buffer that begins with no line word is passed over
+// without being read, lone line feeds in it or not; one that begins with one
+// is read.
+TEST(SummaryFile, LongLinesThatBeginNoWordArePassedOver) {
+  MemoryFiles files;
+  files.bufferSize = 64;
+  const std::string longText(500, 'a');
+  files.files["game.sum"] = "x\r\nRohan: " + longText + "\n" + longText +
+                            "\r\n  Press: " + longText + "\r\nGondor: " + longText +
+                            "\r\nHistorical\r\n";
+  EXPECT_EQ(linesOfSecondReading(files, [] {}), (Texts{"  Press: " + longText, "Historical"}));
+}
+
 // The notes hold only for the file they were taken of: a summary rewritten
 // between the passes, to the same size, is read through again.
 TEST(SummaryFile, ChangedFileIsReadAgainWithoutTheNotes) {
