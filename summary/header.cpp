@@ -3,6 +3,7 @@
 #include <array>
 
 #include "record/irregular.h"
+#include "summary/field_text.h"
 #include "summary/heading.h"
 #include "textio/number_text.h"
 #include "textio/printer.h"
@@ -35,7 +36,7 @@ void summaryHeadingTest(PassContext& pass) {
 
 void fullNameTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  r.fullName = trim(fromChar(pass.field, 10));
+  r.fullName.assign(trimmedFrom(pass.field, 10));
 }
 
 void irregularTest(PassContext& pass) {
@@ -65,12 +66,12 @@ void headingEpNumberTest(PassContext& pass) {
 
 void epHashTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  r.epNumber = dropFinalStop(trim(fromChar(pass.field, 7)));
+  r.epNumber.assign(withoutFinalStop(trimmedFrom(pass.field, 7)));
 }
 
 void epColonTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  r.epNumber = dropFinalStop(trim(fromChar(pass.field, 4)));
+  r.epNumber.assign(withoutFinalStop(trimmedFrom(pass.field, 4)));
 }
 
 void aolTest(PassContext& pass) {
@@ -122,23 +123,23 @@ void fakePartialTest(PassContext& pass) {
 
 void winningCentresTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  r.winningCentres = numericValue(fromChar(pass.field, 17));
+  r.winningCentres = numericValue(trimmedFrom(pass.field, 17));
 }
 
 void shortNumberTest(PassContext& pass) {
   GameRecord& r = pass.record;
   // The value stands after the keyword's colon.
-  r.bncNumber = trim(pass.rest);
+  r.bncNumber.assign(trimmedFrom(pass.rest, 1));
 }
 
 void millerTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  r.bncNumber = trim(fromChar(pass.field, 15));
+  r.bncNumber.assign(trimmedFrom(pass.field, 15));
 }
 
 void boardmanTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  r.bncNumber = trim(fromChar(pass.field, 17));
+  r.bncNumber.assign(trimmedFrom(pass.field, 17));
 }
 
 void accessTest(PassContext& pass) {
@@ -152,12 +153,12 @@ void accessTest(PassContext& pass) {
 
 void levelTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  r.levelText = dropFinalStop(trim(fromChar(pass.field, 7)));
+  r.levelText.assign(withoutFinalStop(trimmedFrom(pass.field, 7)));
 }
 
 void pointsTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  r.pointsText = trim(fromChar(pass.field, 8));
+  r.pointsText.assign(trimmedFrom(pass.field, 8));
   r.presetPoints = "1";
 }
 
