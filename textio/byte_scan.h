@@ -75,49 +75,6 @@ inline size_t runLength(std::string_view bytes) {
   return n;
 }
 
-// One bit for each of the `count` (at most 64) bytes at `bytes` for which
-// `vectorTest` (on a vector of bytes) or `byteTest` (on one byte) holds, the
-// first byte's the lowest. Both tests must agree.
-template <typename VectorTest, typename ByteTest>
-inline uint64_t bitsWhere(const char* bytes, size_t count, VectorTest vectorTest,
-                          ByteTest byteTest) {
-  uint64_t bits = 0;
-  size_t n = 0;
-#if GAMREC_HAVE_SIMD
-  using Bytes = stdx::native_simd<unsigned char>;
-  if constexpr (std::endian::native == std::endian::little && Bytes::size() % 8 == 0) {
-    // Each byte found becomes 0x80 in a vector, each 8 bytes of it a word, and
-    // a multiplication gathers the word's eight high bits into its top byte.
-    constexpr uint64_t kGather = 0x0002040810204081ULL;
-    for (; n + Bytes::size() <= count; n += Bytes::size()) {
-      const Bytes v(reinterpret_cast<const unsigned char*>(bytes + n), stdx::element_aligned);
-      Bytes marks(0);
-      stdx::where(vectorTest(v), marks) = 0x80;
-      const auto words = std::bit_cast<std::array<uint64_t, Bytes::size() / 8>>(marks);
-      for (size_t w = 0; w < words.size(); ++w) bits |= ((words[w] * kGather) >> 56) << (n + 8 * w);
-    }
-  }
-#else
-  (void)vectorTest;
-#endif
-  for (; n < count; ++n)
-    if (byteTest(static_cast<unsigned char>(bytes[n]))) bits |= uint64_t{1} << n;
-  return bits;
-}
-
-// The bits of the bytes that may end a field: a comma, and every control code
-// below 14, among them the carriage return, the line feed and code 0.
-inline uint64_t fieldEndBits(const char* bytes, size_t count) {
-  const auto vectorTest = [](const auto& v) {
-    using Bytes = std::remove_cvref_t<decltype(v)>;
-    return v < Bytes(14) || v == Bytes(static_cast<unsigned char>(','));
-  };
-  const auto byteTest = [](unsigned char c) { return c < 14 || c == ','; };
-  // A whole 64 bytes, the common case, with the count known when compiled.
-  if (count == 64) return bitsWhere(bytes, 64, vectorTest, byteTest);
-  return bitsWhere(bytes, count, vectorTest, byteTest);
-}
-
 // One bit for each of 64 bytes (the first byte's the lowest) in each class
 // that the field and line scans look at.
 struct ByteClasses {

@@ -433,14 +433,8 @@ struct OffsetBytesAvx512 {
       return static_cast<uint64_t>(_mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8(byte)));
     };
     BlockBytes b;
-    ByteClasses& c = b.c;
-    c.comma = is(v, ',');
-    c.carriageReturn = is(v, '\r');
-    c.lineFeed = is(v, '\n');
-    c.quote = is(v, '"');
-    c.zero = is(v, '\0');
-    c.blank = is(v, ' ');
-    c.tab = is(v, '\t');
+    b.c = byteClassesAvx512(w);
+    const ByteClasses& c = b.c;
     const uint64_t afterLineFeed = is(before, '\n');
     b.unsure = c.zero;
     if constexpr (unixLineEnds) {
