@@ -30,7 +30,8 @@ class InputFileScan {
 // bulk skips, jumps over noted lines, and the first pass's choice of the tests
 // a field can set off. Off, every byte is read one by one through get() and
 // every field meets every test: the definition the fast paths must agree with.
-bool fastPaths();
+inline bool fastPathsOn = true;  // set only by DefinitionMode
+inline bool fastPaths() { return fastPathsOn; }
 
 // Turns the fast paths off while it lives, for checking them against the
 // definition. Not for use across threads.
