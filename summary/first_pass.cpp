@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -176,6 +177,29 @@ struct TestWord {
   std::string_view text;
   bool anyCase;
   size_t test;
+  // Its first 8 bytes (or fewer) for comparing 8 bytes at once: the bits that
+  // must match, and the case bit of the letters matched in any case.
+  uint64_t value = 0, mask = 0, fold = 0;
+
+  TestWord(std::string_view word, bool inAnyCase, size_t index)
+      : text(word), anyCase(inAnyCase), test(index) {
+    for (size_t i = 0; i < std::min<size_t>(word.size(), 8); ++i) {
+      const char c = word[i];
+      const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+      const uint64_t caseBit = anyCase && letter ? 0x20 : 0;
+      fold |= caseBit << (8 * i);
+      value |= (uint64_t{static_cast<unsigned char>(c)} | caseBit) << (8 * i);
+      mask |= uint64_t{0xff} << (8 * i);
+    }
+  }
+  bool begins(std::string_view field) const {
+    if (field.size() >= 8) {
+      uint64_t t;
+      std::memcpy(&t, field.data(), 8);  // the first byte lowest, as `value` is
+      if ((((t | fold) ^ value) & mask) != 0) return false;
+    }
+    return anyCase ? startsWithAnyCase(field, text) : startsWith(field, text);
+  }
 };
 const std::array<std::vector<TestWord>, 256>& wordsByFirstByte() {
   static const std::array<std::vector<TestWord>, 256> words = [] {
@@ -183,7 +207,7 @@ const std::array<std::vector<TestWord>, 256>& wordsByFirstByte() {
     for (size_t i = 0; i < kFieldTests.size(); ++i) {
       const FieldTest& test = kFieldTests[i];
       forEachWord(test, [&](std::string_view word) {
-        const TestWord entry{word, test.anyCase, i};
+        const TestWord entry(word, test.anyCase, i);
         const char c = word[0];
         byByte[static_cast<unsigned char>(c)].push_back(entry);
         if (test.anyCase && c >= 'A' && c <= 'Z')
@@ -216,8 +240,7 @@ Beginning beginningOf(std::string_view field) {
   }
   if (field.empty()) return begun;
   for (const TestWord& word : wordsByFirstByte()[static_cast<unsigned char>(field[0])]) {
-    if ((begun.tests >> word.test & 1) == 0 &&
-        (word.anyCase ? startsWithAnyCase(field, word.text) : startsWith(field, word.text)))
+    if ((begun.tests >> word.test & 1) == 0 && word.begins(field))
       take(word.test, word.text.size());
   }
   return begun;

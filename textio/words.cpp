@@ -174,6 +174,8 @@ bool Words::Word::begins(std::string_view t) const {
 bool Words::mayBeginWithFirst(std::string_view text, bool whole) const {
   // A byte of code 0 among the bytes compared may hide a word.
   if (std::memchr(text.data(), 0, std::min(text.size(), longest_ + 1)) != nullptr) return true;
+  // Most texts differ from every word within 16 bytes: told at once.
+  if (text.size() >= 16 && !mayBeginAt(text.data())) return false;
   for (uint8_t i : byFirst_[static_cast<unsigned char>(text[0])]) {
     const Word& word = words_[i];
     const size_t differs = word.firstDifference(text);
