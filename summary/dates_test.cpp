@@ -125,14 +125,9 @@ TEST(DateLines, SetTheirDates) {
 TEST(DateLines, EventLineStaysTrimmedForTheLaterTests) {
   // A quoted field keeps its blanks; the event test trims it in place, so the
   // tests after it see the trimmed text.
-  GameRecord record;
-  setStartValues(record);
-  CapturedScreen screen;
-  SummaryFile file(memoryFile(""));
-  PassContext pass{record, screen.screen(), file, "GAME WON: Sat Dec 31 23:59:59 1999   "};
-  testField(pass);
-  EXPECT_EQ(record.endDate, "9912");
-  EXPECT_EQ(pass.field, "GAME WON: Sat Dec 31 23:59:59 1999");
+  const TestedField tested = testsOn("GAME WON: Sat Dec 31 23:59:59 1999   ");
+  EXPECT_EQ(tested.record.endDate, "9912");
+  EXPECT_EQ(tested.field, "GAME WON: Sat Dec 31 23:59:59 1999");
 
   const GameRecord r = firstPassOver("\"GAME WON: Sat Dec 31 23:59:59 1999   \"\n").record;
   EXPECT_EQ(r.endDate, "9912");
@@ -157,14 +152,8 @@ TEST(DateLines, KeywordIsTestedBeforeTrimming) {
     EXPECT_EQ(r.levelText, "") << c.summary;
 
     // Handed to the tests as it is, the field stays as it is.
-    GameRecord record;
-    setStartValues(record);
     const std::string field = cleanField(c.summary);
-    CapturedScreen screen;
-    SummaryFile file(memoryFile(""));
-    PassContext pass{record, screen.screen(), file, field};
-    testField(pass);
-    EXPECT_EQ(pass.field, field) << c.summary;
+    EXPECT_EQ(testsOn(field).field, field) << c.summary;
   }
 }
 
@@ -299,16 +288,10 @@ TEST(ResultLines, DrawSentenceTakesOverTheFieldsItReads) {
   EXPECT_EQ(seenAfter.drawList.at(1), "Austria");
   EXPECT_EQ(seenAfter.drawList.at(3), "Expert");
   EXPECT_EQ(seenAfter.levelText, "Expert");
-  {
-    GameRecord record;
-    setStartValues(record);
-    CapturedScreen screen;
-    SummaryFile file(memoryFile(" Level: Expert.\n"));
-    PassContext pass{record, screen.screen(), file, "The game was declared a draw between Austria"};
-    testField(pass);
-    EXPECT_EQ(record.levelText, "Expert");
-    EXPECT_EQ(pass.field, "Level: Expert.");
-  }
+  const TestedField tested =
+      testsOn("The game was declared a draw between Austria", " Level: Expert.\n");
+  EXPECT_EQ(tested.record.levelText, "Expert");
+  EXPECT_EQ(tested.field, "Level: Expert.");
 
   const GameRecord notSeenBefore =
       firstPassOver("The game was declared a draw between Austria, Flags: NMR.\n").record;

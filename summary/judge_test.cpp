@@ -106,13 +106,8 @@ TEST(SenderTest, LeavesASetCodeAlone) {
   GameRecord record;
   setStartValues(record);
   record.judgeCode = "USTO";
-  CapturedScreen screen;
-  SummaryFile file(memoryFile(""));
-  PassContext pass{record, screen.screen(), file, "From judge@alpha.example.org"};
-  testField(pass);
-  pass.field = "Judge: USTR";
-  testField(pass);
-  EXPECT_EQ(record.judgeCode, "USTO");
+  record = testsOn("From judge@alpha.example.org", "", record).record;
+  EXPECT_EQ(testsOn("Judge: USTR", "", record).record.judgeCode, "USTO");
 }
 
 }  // namespace
