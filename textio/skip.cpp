@@ -518,11 +518,13 @@ inline BlockMasks blockMasks(const char* w, Bytes& bytesOf, const Words& lookFor
     // A line feed that the field reader drops within 32 bytes of a text's
     // start would change the bytes the sift and the words look at, so that
     // field is left to it; further on it changes nothing the scan looks at.
-    uint64_t nearTexts = textStarts;
-    for (int span = 1; span < 32; span *= 2) nearTexts |= nearTexts << span;
-    nearTexts |= carry.nearText ? uint64_t{0xffffffff} : 0;
+    if (b.loneLineFeeds != 0) {  // seldom: most text is not broken so
+      uint64_t nearTexts = textStarts;
+      for (int span = 1; span < 32; span *= 2) nearTexts |= nearTexts << span;
+      nearTexts |= carry.nearText ? uint64_t{0xffffffff} : 0;
+      unsure |= b.loneLineFeeds & nearTexts;
+    }
     carry.nearText = (textStarts >> 33) != 0;
-    unsure |= b.loneLineFeeds & nearTexts;
     const uint64_t quoted = textStarts & quotes;
     // A quote first in a text that opens no quoted field (after a closing
     // quote, or after tabs) is left to the field reader.
