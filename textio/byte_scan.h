@@ -82,18 +82,6 @@ struct ByteClasses {
   uint64_t blank = 0, tab = 0;
 };
 
-// A set of ASCII bytes as two tables of 16, for testing many bytes at once: a
-// byte b is in the set when low[b % 16] and high[b / 16] share a bit.
-struct NibbleSet {
-  alignas(16) unsigned char low[16] = {};
-  alignas(16) unsigned char high[16] = {};
-  void add(unsigned char b) {
-    if (b >= 0x80) return;
-    low[b & 15] |= static_cast<unsigned char>(1u << (b >> 4));
-    high[b >> 4] = static_cast<unsigned char>(1u << (b >> 4));
-  }
-};
-
 // The classes of the 64 bytes at `bytes`: 16 bytes at a time with SSE2 where
 // the processor has it, otherwise one byte at a time.
 inline ByteClasses byteClasses(const char* bytes) {
@@ -187,29 +175,6 @@ __attribute__((target("avx2"))) inline ByteClasses byteClassesAvx2(const char* b
     c.zero = both('\0');
   }
   return c;
-}
-
-// One bit for each of the 64 bytes at `bytes` that is in `set`, with AVX2.
-__attribute__((target("avx2"))) inline uint64_t bitsInSetAvx2(const char* bytes,
-                                                              const NibbleSet& set) {
-  const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
-  const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + 32));
-  const __m256i lowTable =
-      _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(set.low)));
-  const __m256i highTable =
-      _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(set.high)));
-  const auto startsOf = [&](__m256i v) __attribute__((target("avx2"))) {
-    const __m256i nibble = _mm256_set1_epi8(0x0f);
-    const __m256i lows = _mm256_shuffle_epi8(lowTable, _mm256_and_si256(v, nibble));
-    // Bytes of 0x80 and more look up 0 in the high table (their top bit set).
-    const __m256i highs = _mm256_shuffle_epi8(
-        highTable, _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi16(v, 4), nibble),
-                                   _mm256_and_si256(v, _mm256_set1_epi8(static_cast<char>(0x80)))));
-    const __m256i none = _mm256_cmpeq_epi8(_mm256_and_si256(lows, highs), _mm256_setzero_si256());
-    return ~static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(none))) &
-           0xffffffffULL;
-  };
-  return startsOf(low) | (startsOf(high) << 32);
 }
 
 // Whether the processor runs AVX2, and the environment does not hold

@@ -253,6 +253,71 @@ struct FieldStep {
   bool outOfBytes = false;
 };
 
+// The ways to look at the text at `text`, of which at least 16 bytes can be
+// read, for whether it may begin one of `words` as far as its first 16 bytes
+// tell: Words::mayBeginAt, and the same with vectors. The words that begin
+// with the text's first byte are compared at once.
+inline bool mayBeginAtPlain(const Words& words, const char* text) { return words.mayBeginAt(text); }
+#if GAMREC_HAVE_SSE2
+// With AVX2; only code built for AVX2 may call it.
+__attribute__((target("avx2"))) inline bool mayBeginAtAvx2(const Words& words, const char* text) {
+  const Words::PrefixGroup& group = words.groupOf(static_cast<unsigned char>(text[0]));
+  if (group.crowded) return words.mayBeginByEach(text);
+  const __m256i t =
+      _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text)));
+  const auto halves = [&](size_t k) __attribute__((target("avx2"))) {
+    const auto at = [&](const uint64_t(*rows)[2]) __attribute__((target("avx2"))) {
+      return _mm256_load_si256(reinterpret_cast<const __m256i*>(rows + k));
+    };
+    const __m256i differ = _mm256_and_si256(
+        _mm256_xor_si256(_mm256_or_si256(t, at(group.fold)), at(group.value)), at(group.mask));
+    const auto same = static_cast<uint32_t>(
+        _mm256_movemask_epi8(_mm256_cmpeq_epi8(differ, _mm256_setzero_si256())));
+    return ((same & 0xffff) == 0xffff ? 1u : 0u) | ((same >> 16) == 0xffff ? 1u : 0u);
+  };
+  return (halves(0) | halves(2)) != 0;
+}
+// With AVX-512: all four words of the group at once.
+GAMREC_AVX512 inline bool mayBeginAtAvx512(const Words& words, const char* text) {
+  const Words::PrefixGroup& group = words.groupOf(static_cast<unsigned char>(text[0]));
+  if (group.crowded) return words.mayBeginByEach(text);
+  // The text's 16 bytes, once for each of the four words, in one load.
+  const __m512i t =
+      _mm512_maskz_broadcast_i32x4(0xffff, _mm_loadu_si128(reinterpret_cast<const __m128i*>(text)));
+  const __m512i differ =
+      _mm512_and_si512(_mm512_xor_si512(_mm512_or_si512(t, _mm512_load_si512(group.fold)),
+                                        _mm512_load_si512(group.value)),
+                       _mm512_load_si512(group.mask));
+  // A word's slot is two 64-bit halves, both the same as the text's.
+  const unsigned same = ~static_cast<unsigned>(_mm512_test_epi64_mask(differ, differ)) & 0xff;
+  return (same & (same >> 1) & 0x55) != 0;
+}
+
+// One bit for each of the 64 bytes at `bytes` that is in `set`, with AVX2.
+__attribute__((target("avx2"))) inline uint64_t bitsInSetAvx2(const char* bytes,
+                                                              const NibbleSet& set) {
+  const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
+  const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + 32));
+  const __m256i lowTable =
+      _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(set.low)));
+  const __m256i highTable =
+      _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(set.high)));
+  const auto startsOf = [&](__m256i v) __attribute__((target("avx2"))) {
+    const __m256i nibble = _mm256_set1_epi8(0x0f);
+    const __m256i lows = _mm256_shuffle_epi8(lowTable, _mm256_and_si256(v, nibble));
+    // Bytes of 0x80 and more look up 0 in the high table (their top bit set).
+    const __m256i highs = _mm256_shuffle_epi8(
+        highTable, _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi16(v, 4), nibble),
+                                   _mm256_and_si256(v, _mm256_set1_epi8(static_cast<char>(0x80)))));
+    const __m256i none = _mm256_cmpeq_epi8(_mm256_and_si256(lows, highs), _mm256_setzero_si256());
+    return ~static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(none))) &
+           0xffffffffULL;
+  };
+  return startsOf(low) | (startsOf(high) << 32);
+}
+
+#endif
+
 // The ways to sift the 64 places of a block for those where a word may begin:
 // where no vector can, every place may.
 inline uint64_t anyBits(const char*, const Words&) { return ~uint64_t{0}; }
@@ -261,9 +326,20 @@ inline uint64_t anyBits(const char*, const Words&) { return ~uint64_t{0}; }
 __attribute__((target("avx2"))) inline uint64_t firstBytesAvx2(const char* w, const Words& words) {
   return bitsInSetAvx2(w, words.firstBytes());
 }
-// By a few of the first bytes (Words::kLookedAt), with AVX-512.
+// By a few of the first bytes (Words::kLookedAt), with AVX-512, for the 64
+// places at `w` (of which 70 can be read). Each of those bytes is looked up in
+// a table of the groups of words that may have it there.
 GAMREC_AVX512 inline uint64_t firstBytesAvx512(const char* w, const Words& words) {
-  return words.mayBeginBitsAvx512(w);
+  __m512i groups = _mm512_set1_epi8(-1);
+  for (size_t k = 0; k < Words::kLooked; ++k) {
+    const __m512i v = _mm512_loadu_si512(w + Words::kLookedAt[k]);
+    // By the byte's low 7 bits: a byte of 0x80 or more is looked up as the
+    // byte below 0x80 that it shares its table entry with.
+    const uint8_t* table = words.lookedTable(k);
+    groups = _mm512_and_si512(groups, _mm512_permutex2var_epi8(_mm512_loadu_si512(table), v,
+                                                               _mm512_loadu_si512(table + 64)));
+  }
+  return _mm512_test_epi8_mask(groups, groups);
 }
 #endif
 
@@ -606,7 +682,7 @@ struct BlocksSeen {
 // branch: the sift's answer comes late in a block's work, and a branch on it
 // there would keep the processor waiting each time it guessed wrong.
 template <template <bool unixLineEnds> class BytesOf, uint64_t (*sift)(const char*, const Words&),
-          bool (Words::*mayBeginAt)(const char*) const, int looks>
+          bool (*mayBeginAt)(const Words&, const char*), int looks>
 size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLineEnds,
                    const Words& lookFor, LineNotes& notes, bool& lineStart) {
   // A line that may begin one of the notes' words is taken care over as a
@@ -625,7 +701,7 @@ size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLi
     uint64_t texts = m.texts & (lowestBit(m.unsure) - 1);
     const auto mayBegin = [&](uint64_t bits) {
       const int i = std::countr_zero(bits | (uint64_t{1} << 63));  // bytes that are there
-      const bool may = (lookFor.*mayBeginAt)(w + i + ((m.quoted >> i) & 1));
+      const bool may = mayBeginAt(lookFor, w + i + ((m.quoted >> i) & 1));
       return (uint64_t{0} - uint64_t{may}) & lowestBit(bits);
     };
     uint64_t found = 0;
@@ -728,7 +804,7 @@ __attribute__((target("avx2"), flatten)) size_t plainBlocksAvx2(std::string_view
                                                                 uint64_t base, bool unixLineEnds,
                                                                 const Words& lookFor,
                                                                 LineNotes& notes, bool& lineStart) {
-  return plainBlocks<ShiftedBytesAvx2, firstBytesAvx2, &Words::mayBeginAtAvx2, 2>(
+  return plainBlocks<ShiftedBytesAvx2, firstBytesAvx2, mayBeginAtAvx2, 2>(
       bytes, at, base, unixLineEnds, lookFor, notes, lineStart);
 }
 // And for AVX-512.
@@ -736,7 +812,7 @@ GAMREC_AVX512 __attribute__((flatten)) size_t plainBlocksAvx512(std::string_view
                                                                 uint64_t base, bool unixLineEnds,
                                                                 const Words& lookFor,
                                                                 LineNotes& notes, bool& lineStart) {
-  return plainBlocks<OffsetBytesAvx512, firstBytesAvx512, &Words::mayBeginAtAvx512, 0>(
+  return plainBlocks<OffsetBytesAvx512, firstBytesAvx512, mayBeginAtAvx512, 0>(
       bytes, at, base, unixLineEnds, lookFor, notes, lineStart);
 }
 #endif
@@ -837,7 +913,7 @@ FieldScan unwantedFields(std::string_view bytes, uint64_t base, bool unixLineEnd
       start = plainBlocksAvx2(bytes, start, base, unixLineEnds, lookFor, notes, lineStart);
     else
 #endif
-      start = plainBlocks<ShiftedBytesPlain, anyBits, &Words::mayBeginAt, 2>(
+      start = plainBlocks<ShiftedBytesPlain, anyBits, mayBeginAtPlain, 2>(
           bytes, start, base, unixLineEnds, lookFor, notes, lineStart);
     const FieldStep step = oneField(bytes, start, base, unixLineEnds, words, notes, lineStart);
     if (step.stop) return {start, step.outOfBytes};
