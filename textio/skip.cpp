@@ -33,7 +33,7 @@ size_t plainLinesWithout(std::string_view bytes, bool unixLineEnds, const Words&
   size_t n = 0;
 #if GAMREC_HAVE_SIMD
   const std::vector<std::string_view> list = words.list();
-  if (list.size() <= 2 && !words.anyCase() &&
+  if (list.size() <= 2 &&
       std::all_of(list.begin(), list.end(), [](auto w) { return w.size() >= 2; })) {
     // A vector at a time, each byte with the one before and the one after it;
     // the few places where a line may stop are looked at one by one.
@@ -41,15 +41,30 @@ size_t plainLinesWithout(std::string_view bytes, bool unixLineEnds, const Words&
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto splat = [](char c) { return Bytes(static_cast<unsigned char>(c)); };
     const Bytes zero = splat('\0'), lineFeed = splat('\n'), carriageReturn = splat('\r');
-    const std::string_view first = list.empty() ? std::string_view("\0\0", 2) : list[0];
-    const std::string_view second = list.size() < 2 ? first : list[1];
-    const Bytes first0 = splat(first[0]), first1 = splat(first[1]);
-    const Bytes second0 = splat(second[0]), second1 = splat(second[1]);
+    // Each word's first two bytes, and the case bit of those that are letters
+    // of a word matched in any case: a byte with that bit set is compared.
+    struct Pair {
+      Bytes value[2], fold[2];
+    };
+    const auto pairOf = [&](size_t index) {
+      Pair pair;
+      for (size_t j = 0; j < 2; ++j) {
+        const char c = index < list.size() ? list[index][j] : '\0';
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        const char fold = index < list.size() && words.inAnyCase(index) && letter ? 0x20 : 0;
+        pair.value[j] = splat(static_cast<char>(c | fold));
+        pair.fold[j] = splat(fold);
+      }
+      return pair;
+    };
+    const Pair first = pairOf(0), second = list.size() < 2 ? first : pairOf(1);
     const auto maybeAt = [&](size_t at) {
       const Bytes v(data + at, stdx::element_aligned);
       const Bytes next(data + at + 1, stdx::element_aligned);
-      auto maybe =
-          v == zero || (v == first0 && next == first1) || (v == second0 && next == second1);
+      const auto begins = [&](const Pair& p) {
+        return (v | p.fold[0]) == p.value[0] && (next | p.fold[1]) == p.value[1];
+      };
+      auto maybe = v == zero || begins(first) || begins(second);
       if (!unixLineEnds) {
         const Bytes before(data + at - 1, stdx::element_aligned);
         maybe = maybe || (v == lineFeed && before != carriageReturn);

@@ -62,15 +62,10 @@ class Words {
   // Tells these words from every other set, and from this set before a change.
   uint64_t id() const { return id_; }
 
-  // Whether some word is matched in any case.
-  bool anyCase() const {
-    for (const Word& word : words_)
-      if (word.anyCase) return true;
-    return false;
-  }
-
   // The words as added.
   std::vector<std::string_view> list() const;
+  // Whether the word at `index` of list() is matched in any case.
+  bool inAnyCase(size_t index) const { return words_[index].anyCase; }
   bool operator==(const Words& other) const;
 
   // Whether the text at `text`, of which at least 16 bytes can be read, may
