@@ -90,6 +90,7 @@ void Words::groupPrefixes() {
     size_t used = 0;
     for (uint8_t i : byFirst_[b]) {
       const Word& word = words_[i];
+      group.whole = group.whole && word.text.size() <= 16;
       unsigned char value[16] = {}, mask[16] = {}, fold[16] = {};
       for (size_t j = 0; j < std::min<size_t>(word.text.size(), 16); ++j) {
         const char upper = folded(word.text[j]);
@@ -174,8 +175,13 @@ bool Words::Word::begins(std::string_view t) const {
 bool Words::mayBeginWithFirst(std::string_view text, bool whole) const {
   // A byte of code 0 among the bytes compared may hide a word.
   if (std::memchr(text.data(), 0, std::min(text.size(), longest_ + 1)) != nullptr) return true;
-  // Most texts differ from every word within 16 bytes: told at once.
-  if (text.size() >= 16 && !mayBeginAt(text.data())) return false;
+  // Most texts differ from every word within 16 bytes, and the words are
+  // short: told at once.
+  if (text.size() >= 16) {
+    const bool may = mayBeginAt(text.data());
+    const PrefixGroup& group = groupOf(static_cast<unsigned char>(text[0]));
+    if (!may || (!group.crowded && group.whole)) return may;
+  }
   for (uint8_t i : byFirst_[static_cast<unsigned char>(text[0])]) {
     const Word& word = words_[i];
     const size_t differs = word.firstDifference(text);

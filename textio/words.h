@@ -95,6 +95,7 @@ class Words {
   struct alignas(64) PrefixGroup {
     uint64_t value[kGroupSize][2] = {}, mask[kGroupSize][2] = {}, fold[kGroupSize][2] = {};
     bool crowded = false;  // more words than slots: compared one by one
+    bool whole = true;     // every word of the group lies whole in its 16 bytes
   };
   const PrefixGroup& groupOf(unsigned char first) const { return groups_[groupOf_[first]]; }
   // Whether `text` (8 bytes can be read) may begin a word by its first 8 bytes,
