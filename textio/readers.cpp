@@ -1,5 +1,7 @@
 #include "textio/readers.h"
 
+#include <exception>
+#include <optional>
 #include <type_traits>
 
 #include "record/run_end.h"
@@ -26,6 +28,20 @@ void appendRun(InputFile& file, Text& text) {
   if (!fastPaths()) return;
   const std::string_view bytes = InputFileScan::buffered(file);
   const size_t n = runLength<Stops...>(bytes);
+  if constexpr (std::is_same_v<Text, std::string>) {
+    // A long text is given room to the end of the file at once, so that it is
+    // never copied into more room as it grows: room not yet written costs no
+    // memory, and the text is held once.
+    constexpr size_t kLong = size_t{1} << 20;
+    const std::optional<uint64_t> at = InputFileScan::offset(file);
+    if (text.size() + n > text.capacity() && text.size() >= kLong && at && *at <= file.size()) {
+      try {
+        text.reserve(text.size() + static_cast<size_t>(file.size() - *at));
+      } catch (const std::exception&) {
+        // Room that large cannot be had at once: the text grows as usual.
+      }
+    }
+  }
   text.append(bytes.data(), n);
   InputFileScan::skip(file, n);
 }
