@@ -5,7 +5,11 @@ long press archive between the roster and the chart, and a chart of 241 rows.
 The press archive takes one of several shapes, to time the readers on each kind
 of text a user's summaries hold.
 
-usage: make_summary.py OUT.sum MEGABYTES [--unix] [--shape SHAPE]
+usage: make_summary.py OUT.sum MEGABYTES [--unix | --late-cr] [--shape SHAPE]
+
+--unix writes bare line feeds; --late-cr too, but ends one line of press far
+down the file (nine tenths of the way) with a carriage return and its line feed,
+as a mail program may leave in a summary saved with Unix line ends.
 
 Shapes of press (default "sender"):
   sender   "Sender: words" lines
@@ -17,6 +21,13 @@ Shapes of press (default "sender"):
   tabs     tab-indented text
   long     very long lines (several kilobytes, with commas)
   short    many short and empty lines
+  tests    lines that begin with the sentences and headings the tests look
+           for ("Summary of game", "The game was conceded to", "Game 'bench'
+           has been declared a draw between", ...), which change nothing
+  cut      the same cut short by a few letters ("The game was declared a dr")
+  capitals lines in capitals near the words matched in any case, and those
+           words in another case with the dates the header has ("GAME WON BY",
+           "Draw declared by", "Game started: Mon Jun 12 10:00:00 1995")
   mix      all of these, line by line
 """
 import random
@@ -28,8 +39,9 @@ if "--shape" in args:
     at = args.index("--shape")
     shape = args[at + 1]
     del args[at:at + 2]
-unix = "--unix" in args
-args = [a for a in args if a != "--unix"]
+lateCr = "--late-cr" in args
+unix = "--unix" in args or lateCr
+args = [a for a in args if a not in ("--unix", "--late-cr")]
 out, megabytes = args[0], float(args[1])
 eol = "\n" if unix else "\r\n"
 target = int(megabytes * 1_000_000)
@@ -130,8 +142,50 @@ def short():
     return [rng.choice(["", "", "ok", "a", "-", "no", "  ", "yes.", "Hm", "!", "E", "x y"])]
 
 
+# The sentences and headings the tests look for, each as it begins a line; the
+# header has set what they set ("Draw: DEG"), so none of them changes the record.
+sentences = [
+    "Summary of game 'bench' through F9950.",
+    "The game was conceded to England.",
+    "The game was declared a draw between England and France.",
+    "Game 'bench' has been conceded to Rohan.",
+    "Game 'bench' has been declared a draw between Rohan and Gondor.",
+    "The game was won by Sauron.",
+    "Partial may be Faked.",
+    "Tournament play.",
+    "Gunboat rules.",
+    "Miller Number: 1996A01",
+    "Boardman Number: 1996A01",
+    "Winning Centers: 30",
+    "Judge: USEF",
+    "Fullname: The Long Bench Game",
+    "Level: Expert.",
+]
+
+
+def tests():
+    return [f"{rng.choice(sentences)} {text(2, 6)}"]
+
+
+def cut():
+    sentence = rng.choice(sentences)
+    return [f"{sentence[:max(3, len(sentence) - rng.randrange(3, 12))]} {text(2, 6)}"]
+
+
+def capitals():
+    return [rng.choice([
+        lambda: "GAME WON: Tue Mar  5 10:00:00 1996",
+        lambda: "Game started: Mon Jun 12 10:00:00 1995",
+        lambda: "draw declared: Tue Mar  5 10:00:00 1996",
+        lambda: f"GAME WON BY {text(2, 6).upper()}",
+        lambda: f"Draw declared by {rng.choice(countries)}, {text(2, 6)}",
+        lambda: f"GAME STARTED AGAIN {text(2, 6).upper()}",
+        lambda: f"GAME TERMINATED? {text(2, 6).upper()}",
+    ])()]
+
+
 shapes = {"sender": sender, "message": message, "near": near, "quoted": quoted,
-          "inquote": inquote, "tabs": tabs, "long": long, "short": short}
+          "inquote": inquote, "tabs": tabs, "long": long, "short": short, "tests": tests, "cut": cut, "capitals": capitals}
 if shape == "mix":
     kinds = list(shapes.values())
     press = lambda: rng.choice(kinds)()
@@ -151,8 +205,12 @@ with open(out, "w", newline="") as f:
         f.write(line + eol)
     tail = sum(len(line) + len(eol) for line in chart)
     chunk = []
+    lateAt = target * 9 // 10 if lateCr else None
     while written < target - tail:
         for line in press():
+            if lateAt is not None and written >= lateAt:
+                line += "\r"
+                lateAt = None
             chunk.append(line + eol)
             written += len(line) + len(eol)
         if len(chunk) > 10000:

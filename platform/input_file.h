@@ -93,6 +93,12 @@ class InputFile {
     if (pos_ >= len_ && !refill()) return {};
     return std::string_view(buffer_.data() + pos_, len_ - pos_);
   }
+  // The bytes of the buffer before buffered(), the last ones read; empty while
+  // a put-back or converted byte waits.
+  std::string_view bufferedBefore() const {
+    if (putBack_ >= 0 || pendingLineFeed_ || pendingBlanks_ > 0) return {};
+    return std::string_view(buffer_.data(), pos_);
+  }
   // Moves past the first n bytes of buffered(). The bytes stay where they are
   // until the buffer is refilled or moved, which only a later get(),
   // buffered(), atEnd() or fillMore() does.
@@ -133,6 +139,9 @@ class InputFile {
   // Whether the line ends read by hold for the whole file. What the reading
   // has not read of it is looked through first.
   bool lineEndsHeld();
+  // Whether what was read so far already shows them wrong: a guess at Unix
+  // line ends met a carriage return. Looks at nothing more.
+  bool lineEndsShownWrong() const { return guessWrong_; }
 
   bool refill();
   // Reads up to `count` bytes into the buffer at `at`, which ends after them.

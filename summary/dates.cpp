@@ -25,15 +25,27 @@ std::string validDate(const std::string& date) {
 bool isDigitText(const std::string& c) { return c.size() == 1 && c[0] >= '0' && c[0] <= '9'; }
 
 void numericDateLine(PassContext& pass, std::string_view keyword, std::string& date) {
-  if (startsWith(pass.record.summaryItem, keyword))
-    date = parseNumericDate(pass.record.summaryItem, static_cast<long>(keyword.size()));
+  date = parseNumericDate(pass.field, static_cast<long>(keyword.size()));
 }
 
 // Event lines are matched in any case; the month is expected after the keyword,
-// a blank and a three-letter weekday with its blank.
+// a blank and a three-letter weekday with its blank. The field in hand stays
+// trimmed for the tests after.
 void writtenDateLine(PassContext& pass, std::string_view keyword, std::string& date) {
-  if (startsWithAnyCase(pass.record.summaryItem, keyword))
-    date = parseWrittenDate(pass.record.summaryItem, static_cast<long>(keyword.size()) + 5);
+  std::string_view field = pass.field;
+  date = parseWrittenDate(field, static_cast<long>(keyword.size()) + 5);
+  pass.replaceField(field);
+}
+
+// The length of the sentence "Game '<name><tail>" that `field` begins with; 0
+// when it begins with none. It is compared where it stands.
+size_t gameSentence(std::string_view field, std::string_view name, std::string_view tail) {
+  constexpr std::string_view kGame = "Game '";
+  if (!field.starts_with(kGame)) return 0;
+  field.remove_prefix(kGame.size());
+  if (!field.starts_with(name)) return 0;
+  field.remove_prefix(name.size());
+  return field.starts_with(tail) ? kGame.size() + name.size() + tail.size() : 0;
 }
 
 }  // namespace
@@ -47,14 +59,21 @@ std::string parseNumericDate(std::string_view field, long k) {
   return validDate(left(t, 2) + mid(t, 4, 2));
 }
 
-std::string parseWrittenDate(std::string& field, long k) {
-  field = trim(field);
-  const std::string month = mid(field, k + 1, 3);
+std::string parseWrittenDate(std::string_view& field, long k) {
+  const size_t first = field.find_first_not_of(' ');
+  field = first == std::string_view::npos
+              ? field.substr(0, 0)
+              : field.substr(first, field.find_last_not_of(' ') - first + 1);
+  // The month's three characters from k + 1 and the year's last two, seen where
+  // they stand.
+  if (k < 0 || static_cast<size_t>(k) >= field.size() || field.size() < 2) return "";
+  const std::string_view month = field.substr(static_cast<size_t>(k), 3);
   for (size_t m = 0; m < kMonths.size(); ++m) {
     if (month != kMonths[m]) continue;
-    std::string number = std::to_string(m + 1);
-    if (number.size() < 2) number = "0" + number;
-    return validDate(right(field, 2) + number);
+    const std::string_view year = field.substr(field.size() - 2);
+    const char date[4] = {year[0], year[1], static_cast<char>('0' + (m + 1) / 10),
+                          static_cast<char>('0' + (m + 1) % 10)};
+    return validDate(std::string(date, 4));
   }
   return "";
 }
@@ -75,27 +94,19 @@ void gameTerminatedTest(PassContext& pass) {
   writtenDateLine(pass, "GAME TERMINATED:", pass.record.endDate);
 }
 
-void drawOrWinTest(PassContext& pass) {
-  GameRecord& r = pass.record;
-  if (startsWith(r.summaryItem, "Draw:") || startsWith(r.summaryItem, "Win:"))
-    r.result = upper(trim(fromChar(r.summaryItem, 6)));
-}
+void drawOrWinTest(PassContext& pass) { pass.record.result = upper(trim(fromChar(pass.field, 6))); }
 
-void wonByTest(PassContext& pass) {
-  if (startsWith(pass.record.summaryItem, "The game was won by ")) pass.record.result = "WIN";
-}
+void wonByTest(PassContext& pass) { pass.record.result = "WIN"; }
 
 void concessionTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  const std::string& f = r.summaryItem;
-  if (!r.result.empty() || !(startsWith(f, "Game '") || startsWith(f, "The game was "))) return;
-  const std::string form1 = "Game '" + r.judgeGameName + "' has been conceded to ";
-  const std::string form2 = "The game was conceded to ";
+  const std::string_view f = pass.field;
+  constexpr std::string_view form2 = "The game was conceded to ";
   std::string name;
-  if (r.result.empty() && startsWith(f, form1)) {
-    const long p = static_cast<long>(form1.size()) + 1;
+  if (const size_t form1 = gameSentence(f, r.judgeGameName, "' has been conceded to ")) {
+    const long p = static_cast<long>(form1) + 1;
     name = mid(f, p, lengthToBlank(f, p));
-  } else if (r.result.empty() && startsWith(f, form2)) {
+  } else if (startsWith(f, form2)) {
     // The name runs to the sentence's closing character.
     const long p = static_cast<long>(form2.size()) + 1;
     name = mid(f, p, static_cast<long>(f.size()) - p);
@@ -109,14 +120,12 @@ void concessionTest(PassContext& pass) {
 
 void drawSentenceTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  if (!r.result.empty()) return;
-  if (!(startsWith(r.summaryItem, "Game '") || startsWith(r.summaryItem, "The game was "))) return;
-  const std::string form1 = "Game '" + r.judgeGameName + "' has been declared a draw between ";
-  const std::string form2 = "The game was declared a draw between ";
+  constexpr std::string_view form2 = "The game was declared a draw between ";
   long p;
-  if (startsWith(r.summaryItem, form1)) {
-    p = static_cast<long>(form1.size()) + 1;
-  } else if (startsWith(r.summaryItem, form2)) {
+  if (const size_t form1 =
+          gameSentence(pass.field, r.judgeGameName, "' has been declared a draw between ")) {
+    p = static_cast<long>(form1) + 1;
+  } else if (startsWith(pass.field, form2)) {
     p = static_cast<long>(form2.size()) + 1;
   } else {
     return;
@@ -125,7 +134,7 @@ void drawSentenceTest(PassContext& pass) {
   // comma ends a field), and it ends with the name that a "." follows.
   r.drawCount = 1;
   for (;;) {
-    std::string& f = r.summaryItem;
+    const std::string_view f = pass.field;
     const long length = static_cast<long>(f.size());
     long n = lengthToBreak(f, p);
     if (n == 0) n = length;
@@ -137,7 +146,7 @@ void drawSentenceTest(PassContext& pass) {
     r.drawList[r.drawCount] = std::move(entry);
     if (counted) ++r.drawCount;
     if (n == length) {
-      f = pass.summary.field();
+      pass.readOn();
       p = 1;
     }
     if (breakChar == ".") break;

@@ -18,7 +18,7 @@ std::string parseNumericDate(std::string_view field, long k);
 // Trims `field` in place and gives the date from its last two characters (the
 // year) and the month abbreviation at position k + 1 ("Jan" to "Dec"); "" unless
 // the result is four digits with a month from 01 to 12.
-std::string parseWrittenDate(std::string& field, long k);
+std::string parseWrittenDate(std::string_view& field, long k);
 
 void startedTest(PassContext& pass);
 void startTest(PassContext& pass);

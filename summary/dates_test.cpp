@@ -68,7 +68,7 @@ TEST(ParseWrittenDate, Forms) {
       {"GAME WON:", 14, "", "GAME WON:"},
   };
   for (const auto& c : cases) {
-    std::string field = c.field;
+    std::string_view field = c.field;
     EXPECT_EQ(parseWrittenDate(field, c.k), c.date) << c.field;
     EXPECT_EQ(field, c.trimmed) << c.field;
   }
@@ -78,9 +78,10 @@ TEST(ParseWrittenDate, EveryMonth) {
   const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   for (int m = 0; m < 12; ++m) {
-    std::string field = std::string("GAME WON: Sat ") + months[m] + " 1 00:00:00 1998";
+    const std::string text = std::string("GAME WON: Sat ") + months[m] + " 1 00:00:00 1998";
+    std::string_view field = text;
     const std::string month = (m < 9 ? "0" : "") + std::to_string(m + 1);
-    EXPECT_EQ(parseWrittenDate(field, 14), "98" + month) << field;
+    EXPECT_EQ(parseWrittenDate(field, 14), "98" + month) << text;
   }
 }
 
@@ -124,19 +125,12 @@ TEST(DateLines, SetTheirDates) {
 TEST(DateLines, EventLineStaysTrimmedForTheLaterTests) {
   // A quoted field keeps its blanks; the event test trims it in place, so the
   // tests after it see the trimmed text.
-  GameRecord record;
-  setStartValues(record);
-  record.summaryItem = "GAME WON: Sat Dec 31 23:59:59 1999   ";
-  CapturedScreen screen;
-  SummaryFile file(memoryFile(""));
-  PassContext pass{record, screen.screen(), file};
-  testField(pass);
-  EXPECT_EQ(record.endDate, "9912");
-  EXPECT_EQ(record.summaryItem, "GAME WON: Sat Dec 31 23:59:59 1999");
+  const TestedField tested = testsOn("GAME WON: Sat Dec 31 23:59:59 1999   ");
+  EXPECT_EQ(tested.record.endDate, "9912");
+  EXPECT_EQ(tested.field, "GAME WON: Sat Dec 31 23:59:59 1999");
 
   const GameRecord r = firstPassOver("\"GAME WON: Sat Dec 31 23:59:59 1999   \"\n").record;
   EXPECT_EQ(r.endDate, "9912");
-  EXPECT_EQ(r.summaryItem, "GAME WON: Sat Dec 31 23:59:59 1999");
 }
 
 TEST(DateLines, KeywordIsTestedBeforeTrimming) {
@@ -158,15 +152,8 @@ TEST(DateLines, KeywordIsTestedBeforeTrimming) {
     EXPECT_EQ(r.levelText, "") << c.summary;
 
     // Handed to the tests as it is, the field stays as it is.
-    GameRecord record;
-    setStartValues(record);
     const std::string field = cleanField(c.summary);
-    record.summaryItem = field;
-    CapturedScreen screen;
-    SummaryFile file(memoryFile(""));
-    PassContext pass{record, screen.screen(), file};
-    testField(pass);
-    EXPECT_EQ(record.summaryItem, field) << c.summary;
+    EXPECT_EQ(testsOn(field).field, field) << c.summary;
   }
 }
 
@@ -301,7 +288,10 @@ TEST(ResultLines, DrawSentenceTakesOverTheFieldsItReads) {
   EXPECT_EQ(seenAfter.drawList.at(1), "Austria");
   EXPECT_EQ(seenAfter.drawList.at(3), "Expert");
   EXPECT_EQ(seenAfter.levelText, "Expert");
-  EXPECT_EQ(seenAfter.summaryItem, "Level: Expert.");
+  const TestedField tested =
+      testsOn("The game was declared a draw between Austria", " Level: Expert.\n");
+  EXPECT_EQ(tested.record.levelText, "Expert");
+  EXPECT_EQ(tested.field, "Level: Expert.");
 
   const GameRecord notSeenBefore =
       firstPassOver("The game was declared a draw between Austria, Flags: NMR.\n").record;

@@ -4,9 +4,13 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "record/irregular.h"
 #include "record/run_end.h"
@@ -23,21 +27,27 @@ namespace gamrec {
 namespace {
 
 // A test, and when it can change anything: for most, the words a field must
-// begin with ('|' between them), for a test that looks at every field, its own
-// condition. A field meets only the tests that can apply to it.
+// begin with ('|' between them), and for some what the record must hold for
+// it to change anything; for a test that looks at every field, that alone. A
+// field meets only the tests that can apply to it, and a field that meets none
+// is passed over unread.
 struct FieldTest {
   void (*run)(PassContext&);
   std::string_view starts;
-  bool anyCase = false;                      // the words are matched in any case
-  bool (*due)(const GameRecord&) = nullptr;  // for a test that looks at every field
+  bool anyCase = false;                       // the words are matched in any case
+  bool (*when)(const GameRecord&) = nullptr;  // none: whenever a field begins with a word
 };
+
+bool noJudge(const GameRecord& r) { return r.judgeCode.empty(); }
+bool noEpNumber(const GameRecord& r) { return r.epNumber.empty(); }
+bool noResult(const GameRecord& r) { return r.result.empty(); }
 
 // The tests every field goes through, in this order. A value set by one test is
 // seen by the tests after it on the same field.
 // clang-format off
 constexpr std::array kFieldTests{
-    FieldTest{senderTest, "From |From:"},                // judge from the mail address
-    FieldTest{judgeLineTest, "Judge:"},
+    FieldTest{senderTest, "From |From:", false, noJudge}, // judge from the mail address
+    FieldTest{judgeLineTest, "Judge:", false, noJudge},
     FieldTest{summaryHeadingTest, "Summary of game"},    // the judge's name of the game
     FieldTest{fullNameTest, "Fullname:"},
     FieldTest{irregularTest, "Irregular:"},
@@ -45,20 +55,24 @@ constexpr std::array kFieldTests{
               [](const GameRecord& r) {
                 return !r.irregularText.empty() && !allLettersFlagged(r, r.irregularText);
               }},
-    FieldTest{headingEpNumberTest, "Summary of game"},   // EP number inside the heading
-    FieldTest{epHashTest, "EP#"},
-    FieldTest{epColonTest, "EP:"},
-    FieldTest{aolTest, "AOL"},
+    FieldTest{headingEpNumberTest, "Summary of game", false, noEpNumber}, // EP number inside
+    FieldTest{epHashTest, "EP#", false, noEpNumber},
+    FieldTest{epColonTest, "EP:", false, noEpNumber},
+    FieldTest{aolTest, "AOL", false, noEpNumber},
     FieldTest{afterVariantTest, "", false,               // the field after a known "Variant:"
               [](const GameRecord& r) { return r.variantSeen == 1 && r.afterVariant == 0; }},
-    FieldTest{variantTest, "Variant:"},
+    FieldTest{variantTest, "Variant:", false,            // until a variant is known
+              [](const GameRecord& r) { return r.variantSeen == 0; }},
     FieldTest{gunboatTest, "", false,                    // "Gunboat" right after the variant
               [](const GameRecord& r) { return r.afterVariant == 1 && r.gameKind.empty(); }},
-    FieldTest{tournamentTest, "Tournament"},             // after the variant
+    FieldTest{tournamentTest, "Tournament", false,       // right after the variant
+              [](const GameRecord& r) { return r.afterVariant == 1 && r.tournament == 0; }},
     FieldTest{flagsTest, "Flags:"},
     FieldTest{pressTest, "Press:"},
-    FieldTest{noPartialTest, "No Partial"},
-    FieldTest{fakePartialTest, "Partial"},               // fake partial press
+    FieldTest{noPartialTest, "No Partial", false,
+              [](const GameRecord& r) { return r.partialPress != 0; }},
+    FieldTest{fakePartialTest, "Partial", false,         // fake partial press
+              [](const GameRecord& r) { return r.fakePartial == 0; }},
     FieldTest{startedTest, "Started:"},
     FieldTest{startTest, "Start:"},
     FieldTest{endedTest, "Ended:"},
@@ -68,14 +82,16 @@ constexpr std::array kFieldTests{
     FieldTest{drawDeclaredTest, "DRAW DECLARED:", true}, // trims the field
     FieldTest{gameTerminatedTest, "GAME TERMINATED:", true}, // trims the field
     FieldTest{drawOrWinTest, "Draw:|Win:"},
-    FieldTest{wonByTest, "The game was won by "},
-    FieldTest{concessionTest, "Game '|The game was "},   // concession sentences
-    FieldTest{drawSentenceTest, "Game '|The game was "}, // draw sentences (read on)
+    FieldTest{wonByTest, "The game was won by ", false,
+              [](const GameRecord& r) { return r.result != "WIN"; }},
+    FieldTest{concessionTest, "Game '|The game was ", false, noResult}, // concessions
+    FieldTest{drawSentenceTest, "Game '|The game was ", false, noResult}, // draws (read on)
     FieldTest{winningCentresTest, "Winning Cent"},
     FieldTest{shortNumberTest, "BNC:|MNC:|MN:|BN:"},
     FieldTest{millerTest, "Miller"},
     FieldTest{boardmanTest, "Boardman"},
-    FieldTest{accessTest, "Access:"},
+    FieldTest{accessTest, "Access:", false,
+              [](const GameRecord& r) { return r.flag('F') == 0; }},
     FieldTest{levelTest, "Level:"},
     FieldTest{pointsTest, "Points:"},
 };
@@ -94,109 +110,187 @@ void forEachWord(const FieldTest& test, Each each) {
   }
 }
 
-// Every word that some test looks for: a field that begins with none of them
-// sets off only the tests that look at every field.
-const Words& fieldWords() {
-  static const Words words = [] {
-    Words all;
-    for (const FieldTest& test : kFieldTests)
-      forEachWord(test, [&](std::string_view word) { all.add(word, test.anyCase); });
-    return all;
-  }();
-  return words;
+// Every word of the tests `live`: a field that begins with none of them sets
+// off only the tests that look at every field. Built once for each set of
+// tests, of which a pass meets few.
+const Words& fieldWords(uint64_t live) {
+  static std::vector<std::pair<uint64_t, std::unique_ptr<Words>>> built;
+  if (!built.empty() && built.back().first == live) return *built.back().second;
+  for (const auto& [tests, words] : built)
+    if (tests == live) return *words;
+  auto words = std::make_unique<Words>();
+  for (size_t i = 0; i < kFieldTests.size(); ++i) {
+    const FieldTest& test = kFieldTests[i];
+    if ((live >> i & 1) != 0)
+      forEachWord(test, [&](std::string_view word) { words->add(word, test.anyCase); });
+  }
+  built.emplace_back(live, std::move(words));
+  return *built.back().second;
 }
 
-// For each byte, one bit per test with a word that begins with it (in either
-// case, for a test that matches any case).
-const std::array<uint64_t, 256>& testsByFirstByte() {
-  static const std::array<uint64_t, 256> tests = [] {
-    std::array<uint64_t, 256> byByte{};
+// The length of the word of `test` that `field` begins with; none when it
+// begins with none.
+std::optional<size_t> wordBegun(const FieldTest& test, std::string_view field) {
+  std::optional<size_t> begun;
+  forEachWord(test, [&](std::string_view word) {
+    if (!begun && (test.anyCase ? startsWithAnyCase(field, word) : startsWith(field, word)))
+      begun = word.size();
+  });
+  return begun;
+}
+
+// The tests that could change anything now, one bit each: those of every
+// field whose condition holds, and those with words whose condition holds or
+// that have none. Each condition is called where it stands, not through the
+// table: this runs after every field.
+template <bool (*when)(const GameRecord&)>
+bool holds(const GameRecord& r) {
+  return when(r);  // a direct call, inlined
+}
+template <size_t I>
+uint64_t liveBit(const GameRecord& r) {
+  if constexpr (kFieldTests[I].when != nullptr)
+    return holds<kFieldTests[I].when>(r) ? uint64_t{1} << I : 0;
+  else
+    return uint64_t{1} << I;
+}
+template <size_t... I>
+uint64_t liveBits(const GameRecord& r, std::index_sequence<I...>) {
+  return (liveBit<I>(r) | ...);
+}
+uint64_t liveTests(const GameRecord& r) {
+  return liveBits(r, std::make_index_sequence<kFieldTests.size()>{});
+}
+
+// The tests that look at every field.
+constexpr uint64_t kEveryFieldTests = [] {
+  uint64_t tests = 0;
+  for (size_t i = 0; i < kFieldTests.size(); ++i)
+    if (kFieldTests[i].starts.empty()) tests |= uint64_t{1} << i;
+  return tests;
+}();
+
+// The words of the tests, each with its test, by the bytes they may begin
+// with (either case of a first letter matched in any case), in the table's
+// order.
+struct TestWord {
+  std::string_view text;
+  bool anyCase;
+  size_t test;
+  // Its first 8 bytes (or fewer) for comparing 8 bytes at once: the bits that
+  // must match, and the case bit of the letters matched in any case.
+  uint64_t value = 0, mask = 0, fold = 0;
+
+  TestWord(std::string_view word, bool inAnyCase, size_t index)
+      : text(word), anyCase(inAnyCase), test(index) {
+    for (size_t i = 0; i < std::min<size_t>(word.size(), 8); ++i) {
+      const char c = word[i];
+      const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+      const uint64_t caseBit = anyCase && letter ? 0x20 : 0;
+      fold |= caseBit << (8 * i);
+      value |= (uint64_t{static_cast<unsigned char>(c)} | caseBit) << (8 * i);
+      mask |= uint64_t{0xff} << (8 * i);
+    }
+  }
+  bool begins(std::string_view field) const {
+    if (field.size() >= 8) {
+      uint64_t t;
+      std::memcpy(&t, field.data(), 8);  // the first byte lowest, as `value` is
+      if ((((t | fold) ^ value) & mask) != 0) return false;
+    }
+    return anyCase ? startsWithAnyCase(field, text) : startsWith(field, text);
+  }
+};
+const std::array<std::vector<TestWord>, 256>& wordsByFirstByte() {
+  static const std::array<std::vector<TestWord>, 256> words = [] {
+    std::array<std::vector<TestWord>, 256> byByte;
     for (size_t i = 0; i < kFieldTests.size(); ++i) {
-      forEachWord(kFieldTests[i], [&](std::string_view word) {
+      const FieldTest& test = kFieldTests[i];
+      forEachWord(test, [&](std::string_view word) {
+        const TestWord entry(word, test.anyCase, i);
         const char c = word[0];
-        byByte[static_cast<unsigned char>(c)] |= uint64_t{1} << i;
-        if (kFieldTests[i].anyCase && c >= 'A' && c <= 'Z')
-          byByte[static_cast<unsigned char>(c - 'A' + 'a')] |= uint64_t{1} << i;
+        byByte[static_cast<unsigned char>(c)].push_back(entry);
+        if (test.anyCase && c >= 'A' && c <= 'Z')
+          byByte[static_cast<unsigned char>(c - 'A' + 'a')].push_back(entry);
       });
     }
     return byByte;
   }();
-  return tests;
+  return words;
 }
 
-bool beginsWithWordOf(const FieldTest& test, std::string_view field) {
-  bool begins = false;
-  forEachWord(test, [&](std::string_view word) {
-    begins = begins || (test.anyCase ? startsWithAnyCase(field, word) : startsWith(field, word));
-  });
-  return begins;
-}
-
-// The tests that look at every field, those of them that could change
-// anything now. Each condition is called
-// where it stands, not through the table: this runs after every field.
-template <size_t I>
-uint64_t dueBit(const GameRecord& r) {
-  if constexpr (kFieldTests[I].due != nullptr)
-    return kFieldTests[I].due(r) ? uint64_t{1} << I : 0;
-  else
-    return 0;
-}
-template <size_t... I>
-uint64_t dueBits(const GameRecord& r, std::index_sequence<I...>) {
-  return (dueBit<I>(r) | ...);
-}
-uint64_t everyFieldTestsDue(const GameRecord& r) {
-  return dueBits(r, std::make_index_sequence<kFieldTests.size()>{});
-}
-
-// The tests with a word that `field` begins with, one bit each.
-uint64_t testsByWord(std::string_view field) {
+// The tests with a word that a field begins with, one bit each, and the
+// length of that word for each of them.
+struct Beginning {
   uint64_t tests = 0;
-  if (!field.empty()) {
-    for (uint64_t maybe = testsByFirstByte()[static_cast<unsigned char>(field[0])]; maybe != 0;
-         maybe &= maybe - 1) {
-      const int i = std::countr_zero(maybe);
-      if (beginsWithWordOf(kFieldTests[static_cast<size_t>(i)], field)) tests |= uint64_t{1} << i;
-    }
+  std::array<uint8_t, kFieldTests.size()> wordSize{};
+};
+
+Beginning beginningOf(std::string_view field) {
+  Beginning begun;
+  const auto take = [&](size_t test, size_t wordSize) {
+    begun.tests |= uint64_t{1} << test;
+    begun.wordSize[test] = static_cast<uint8_t>(wordSize);
+  };
+  if (!fastPaths()) {
+    // The words of every test, one by one.
+    for (size_t i = 0; i < kFieldTests.size(); ++i)
+      if (const std::optional<size_t> word = wordBegun(kFieldTests[i], field)) take(i, *word);
+    return begun;
   }
-  return tests;
+  if (field.empty()) return begun;
+  for (const TestWord& word : wordsByFirstByte()[static_cast<unsigned char>(field[0])]) {
+    if ((begun.tests >> word.test & 1) == 0 && word.begins(field))
+      take(word.test, word.text.size());
+  }
+  return begun;
 }
 
 constexpr uint64_t kAllTests = (uint64_t{1} << kFieldTests.size()) - 1;
 
-// The tests that could change anything for a field that begins with a word of
-// the tests `byWord`. Without the fast paths every field meets every test,
-// each of which then decides alone.
-uint64_t testsFor(uint64_t byWord, const GameRecord& r) {
+// The tests to look at for a field that begins with a word of the tests
+// `byWord`, of the tests `live`. Without the fast paths every field meets
+// every test, and each is looked at alone.
+uint64_t testsFor(uint64_t byWord, uint64_t live) {
   if (!fastPaths()) return kAllTests;
-  return everyFieldTestsDue(r) | byWord;
+  return live & (byWord | kEveryFieldTests);
 }
 
-// testField, given the tests that the field in hand begins with a word of.
-void testFieldBeginning(PassContext& pass, uint64_t byWord) {
-  const std::string& field = pass.record.summaryItem;
-  std::string tested = field;  // the text `byWord` is of
-  uint64_t done = 0;           // the tests up to the last one run
+// testField, given what the field in hand begins with and the tests `live`;
+// gives the tests live after. Each test runs only on a field that begins with
+// one of its words, and only when it could change anything.
+uint64_t testFieldBeginning(PassContext& pass, Beginning begun, uint64_t live) {
+  uint64_t tested = pass.fieldChanges;  // the field that `begun` is of
+  uint64_t done = 0;                    // the tests up to the last one looked at
   for (;;) {
-    // The field in hand and the record change under the tests (the draw
-    // sentence reads on), so what is left to run is looked at again each time.
-    if (field != tested) {
-      tested = field;
-      byWord = testsByWord(field);
+    // A test may replace the field in hand (the draw sentence reads on), and
+    // the record changes under the tests, so what is left to run is looked at
+    // again each time.
+    if (pass.fieldChanges != tested) {
+      tested = pass.fieldChanges;
+      begun = beginningOf(pass.field);
     }
-    const uint64_t pending = testsFor(byWord, pass.record) & ~done;
-    if (pending == 0) return;
-    const int i = std::countr_zero(pending);
-    kFieldTests[static_cast<size_t>(i)].run(pass);
+    const uint64_t pending = testsFor(begun.tests, live) & ~done;
+    if (pending == 0) return live;
+    const auto i = static_cast<size_t>(std::countr_zero(pending));
     done = i == 63 ? ~uint64_t{0} : (uint64_t{2} << i) - 1;
+    const FieldTest& test = kFieldTests[i];
+    if (test.when != nullptr && !test.when(pass.record)) continue;
+    if (test.starts.empty()) {
+      pass.rest = {};
+    } else {
+      if ((begun.tests >> i & 1) == 0) continue;
+      pass.rest = pass.field.substr(begun.wordSize[i]);
+    }
+    test.run(pass);
+    live = liveTests(pass.record);
   }
 }
 
 }  // namespace
 
 void testField(PassContext& pass) {
-  testFieldBeginning(pass, testsByWord(pass.record.summaryItem));
+  testFieldBeginning(pass, beginningOf(pass.field), liveTests(pass.record));
 }
 
 namespace {
@@ -207,24 +301,31 @@ struct ReadAgain {};
 void readEveryField(GameRecord& record, Screen& screen, SummaryFile& summary) {
   PassContext pass{record, screen, summary};
   std::string storage;
+  // Only the tests change the record, so what could change anything is looked
+  // at again only after they ran.
+  uint64_t live = liveTests(record);
   do {
     // Most fields set off no test and are passed over where they stand.
     const std::string_view field = summary.field(storage);
-    const uint64_t byWord = testsByWord(field);
-    if (testsFor(byWord, record) != 0) {
-      record.summaryItem.assign(field);
-      testFieldBeginning(pass, byWord);
+    const Beginning begun = beginningOf(field);
+    if (testsFor(begun.tests, live) != 0) {
+      pass.field = field;
+      live = testFieldBeginning(pass, begun, live);
     }
     // While no test looks at every field, the fields after this one that begin
-    // with none of the words are passed over together.
-    if (everyFieldTestsDue(record) == 0) summary.passFieldsNotBeginning(fieldWords());
+    // with none of the words of the tests that could change anything are
+    // passed over together.
+    if ((live & kEveryFieldTests) == 0) summary.passFieldsNotBeginning(fieldWords(live));
+    // A reading by line ends that a carriage return has shown wrong stops there.
+    if (summary.lineEndsShownWrong()) throw ReadAgain{};
   } while (!summary.atEnd());
 }
 
 }  // namespace
 
-void beforeShowing(PassContext& pass) {
-  if (!pass.summary.lineEndsHeld()) throw ReadAgain{};
+Printer PassContext::shown() {
+  if (!summary.lineEndsHeld()) throw ReadAgain{};
+  return Printer(screen);
 }
 
 void runFirstPass(GameRecord& record, Screen& screen, SummaryFile& summary) {

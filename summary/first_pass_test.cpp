@@ -54,7 +54,7 @@ TEST(FirstPass, NothingRecognisedLeavesTheStartValues) {
   EXPECT_EQ(r.result, "");
   EXPECT_EQ(r.drawCount, 0);
   EXPECT_EQ(setFlags(r), "");
-  EXPECT_EQ(r.summaryItem, "");  // no field began with a word that a test looks for
+  EXPECT_EQ(r.summaryItem, "");  // the pass keeps the field in hand to itself
 }
 
 TEST(FirstPass, TheFirstFieldIsAlwaysRead) {
@@ -169,6 +169,53 @@ TEST(FirstPass, LineEndsOfTheFirstBytesAreMadeSureOf) {
   EXPECT_EQ(passOverNamed(summaries[0], 8).record.judgeCode, "USTR");
   EXPECT_EQ(passOverNamed(summaries[0], 8).screen, "\nEP Number: 77\n");
   EXPECT_NE(passOverNamed(summaries[1], 8).record.judgeCode, "USTR");
+}
+
+TEST(FirstPass, FieldsOfTestsThatCouldChangeNothingAreLeftAsTheDefinitionLeavesThem) {
+  // Words of tests that the record has made idle (a judge, an EP number and a
+  // result known) stand among words of live ones, and a result that a later
+  // "Draw:" empties makes the sentences live again.
+  const std::string summary =
+      "From judge@alpha.example.org\r\nJudge: USWI\r\nEP: 12\r\nAOL 13\r\n"
+      "Summary of game 'x' (EP#77).\r\nDraw: AE\r\n"
+      "The game was conceded to England.\r\nGame 'x' has been conceded to Rohan.\r\n"
+      "Draw:\r\nThe game was declared a draw between Austria, England.\r\n"
+      "The game was won by Sauron.\r\nThe game was won by Gondor.\r\n"
+      "Variant: Standard\r\nTournament\r\nVariant: Chaos\r\nTournament\r\n"
+      "No Partial\r\nNo Partial\r\nPartial may be Faked.\r\nPartial Fakes Broadcast.\r\n"
+      "Access: Same-site\r\nFlags: NMR\r\nAccess: Any-site\r\n";
+  for (size_t bufferSize : {size_t{8}, size_t{40}, InputFile::kBufferSize}) {
+    const PassOutcome fast = passOverNamed(summary, bufferSize);
+    PassOutcome definition;
+    {
+      const DefinitionMode mode;
+      definition = passOverNamed(summary, bufferSize);
+    }
+    const GameRecord& f = fast.record;
+    const GameRecord& d = definition.record;
+    EXPECT_EQ(fast.screen, definition.screen) << bufferSize;
+    EXPECT_EQ(f.judgeCode, d.judgeCode) << bufferSize;
+    EXPECT_EQ(f.epNumber, d.epNumber) << bufferSize;
+    EXPECT_EQ(f.result, d.result) << bufferSize;
+    EXPECT_EQ(f.drawCount, d.drawCount) << bufferSize;
+    EXPECT_EQ(f.drawList.at(1), d.drawList.at(1)) << bufferSize;
+    EXPECT_EQ(f.drawList.at(2), d.drawList.at(2)) << bufferSize;
+    EXPECT_EQ(f.variantCode, d.variantCode) << bufferSize;
+    EXPECT_EQ(f.tournament, d.tournament) << bufferSize;
+    EXPECT_EQ(f.gameKind, d.gameKind) << bufferSize;
+    EXPECT_EQ(f.partialPress, d.partialPress) << bufferSize;
+    EXPECT_EQ(f.fakePartial, d.fakePartial) << bufferSize;
+    EXPECT_EQ(setFlags(f), setFlags(d)) << bufferSize;
+  }
+  const GameRecord r = passOverNamed(summary, InputFile::kBufferSize).record;
+  EXPECT_EQ(r.judgeCode, "AUGV");
+  EXPECT_EQ(r.epNumber, "12");
+  EXPECT_EQ(r.result, "WIN");
+  EXPECT_EQ(r.drawCount, 2);
+  EXPECT_EQ(r.variantCode, "aa000A");
+  EXPECT_EQ(r.tournament, 1);
+  EXPECT_EQ(r.fakePartial, 1);
+  EXPECT_EQ(setFlags(r), "ADE");
 }
 
 TEST(FinishHeaderFacts, GameKind) {

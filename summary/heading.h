@@ -11,6 +11,8 @@ namespace gamrec {
 // The word that starts at character 17, right after "Summary of game ", without
 // its single quotes.
 std::string headingGameName(std::string_view heading);
+// Whether headingGameName(heading) is `name`.
+bool headingNames(std::string_view heading, std::string_view name);
 
 // The last phase: its one-letter season and the four characters of its year.
 struct HeadingPhase {

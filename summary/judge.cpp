@@ -65,17 +65,11 @@ std::string judgeFromSender(std::string_view field) {
   return "";
 }
 
-void senderTest(PassContext& pass) {
-  GameRecord& r = pass.record;
-  if (!r.judgeCode.empty()) return;
-  if (!startsWith(r.summaryItem, "From ") && !startsWith(r.summaryItem, "From:")) return;
-  r.judgeCode = judgeFromSender(r.summaryItem);
-}
+void senderTest(PassContext& pass) { pass.record.judgeCode = judgeFromSender(pass.field); }
 
 void judgeLineTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  if (!r.judgeCode.empty() || !startsWith(r.summaryItem, "Judge:")) return;
-  r.judgeCode = dropFinalStop(upper(trim(fromChar(r.summaryItem, 7))));
+  r.judgeCode = dropFinalStop(upper(trim(fromChar(pass.field, 7))));
 }
 
 }  // namespace gamrec

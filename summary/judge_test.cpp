@@ -102,17 +102,12 @@ TEST(JudgeLineTest, TakesAnyTextWhileNoCodeIsSet) {
 }
 
 TEST(SenderTest, LeavesASetCodeAlone) {
-  // Driven directly: a code set before the field stands.
+  // Driven through the tests: a code set before the field stands.
   GameRecord record;
   setStartValues(record);
   record.judgeCode = "USTO";
-  record.summaryItem = "From judge@alpha.example.org";
-  CapturedScreen screen;
-  SummaryFile file(memoryFile(""));
-  PassContext pass{record, screen.screen(), file};
-  senderTest(pass);
-  judgeLineTest(pass);
-  EXPECT_EQ(record.judgeCode, "USTO");
+  record = testsOn("From judge@alpha.example.org", "", record).record;
+  EXPECT_EQ(testsOn("Judge: USTR", "", record).record.judgeCode, "USTO");
 }
 
 }  // namespace

@@ -89,15 +89,11 @@ std::string variantCodeFor(std::string_view variantText) {
   return "";
 }
 
-void afterVariantTest(PassContext& pass) {
-  GameRecord& r = pass.record;
-  if (r.variantSeen == 1 && r.afterVariant == 0) r.afterVariant = 1;
-}
+void afterVariantTest(PassContext& pass) { pass.record.afterVariant = 1; }
 
 void variantTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  if (r.variantSeen != 0 || !startsWith(r.summaryItem, "Variant:")) return;
-  r.variantText = fromChar(r.summaryItem, 10);
+  r.variantText = fromChar(pass.field, 10);
   r.variantSeen = 1;
   r.afterVariant = 0;
   const std::string code = variantCodeFor(r.variantText);

@@ -75,66 +75,11 @@ inline size_t runLength(std::string_view bytes) {
   return n;
 }
 
-// One bit for each of the `count` (at most 64) bytes at `bytes` for which
-// `vectorTest` (on a vector of bytes) or `byteTest` (on one byte) holds, the
-// first byte's the lowest. Both tests must agree.
-template <typename VectorTest, typename ByteTest>
-inline uint64_t bitsWhere(const char* bytes, size_t count, VectorTest vectorTest,
-                          ByteTest byteTest) {
-  uint64_t bits = 0;
-  size_t n = 0;
-#if GAMREC_HAVE_SIMD
-  using Bytes = stdx::native_simd<unsigned char>;
-  if constexpr (std::endian::native == std::endian::little && Bytes::size() % 8 == 0) {
-    // Each byte found becomes 0x80 in a vector, each 8 bytes of it a word, and
-    // a multiplication gathers the word's eight high bits into its top byte.
-    constexpr uint64_t kGather = 0x0002040810204081ULL;
-    for (; n + Bytes::size() <= count; n += Bytes::size()) {
-      const Bytes v(reinterpret_cast<const unsigned char*>(bytes + n), stdx::element_aligned);
-      Bytes marks(0);
-      stdx::where(vectorTest(v), marks) = 0x80;
-      const auto words = std::bit_cast<std::array<uint64_t, Bytes::size() / 8>>(marks);
-      for (size_t w = 0; w < words.size(); ++w) bits |= ((words[w] * kGather) >> 56) << (n + 8 * w);
-    }
-  }
-#else
-  (void)vectorTest;
-#endif
-  for (; n < count; ++n)
-    if (byteTest(static_cast<unsigned char>(bytes[n]))) bits |= uint64_t{1} << n;
-  return bits;
-}
-
-// The bits of the bytes that may end a field: a comma, and every control code
-// below 14, among them the carriage return, the line feed and code 0.
-inline uint64_t fieldEndBits(const char* bytes, size_t count) {
-  const auto vectorTest = [](const auto& v) {
-    using Bytes = std::remove_cvref_t<decltype(v)>;
-    return v < Bytes(14) || v == Bytes(static_cast<unsigned char>(','));
-  };
-  const auto byteTest = [](unsigned char c) { return c < 14 || c == ','; };
-  // A whole 64 bytes, the common case, with the count known when compiled.
-  if (count == 64) return bitsWhere(bytes, 64, vectorTest, byteTest);
-  return bitsWhere(bytes, count, vectorTest, byteTest);
-}
-
 // One bit for each of 64 bytes (the first byte's the lowest) in each class
 // that the field and line scans look at.
 struct ByteClasses {
   uint64_t comma = 0, carriageReturn = 0, lineFeed = 0, quote = 0, zero = 0;
   uint64_t blank = 0, tab = 0;
-};
-
-// A set of ASCII bytes as two tables of 16, for testing many bytes at once: a
-// byte b is in the set when low[b % 16] and high[b / 16] share a bit.
-struct NibbleSet {
-  alignas(16) unsigned char low[16] = {};
-  alignas(16) unsigned char high[16] = {};
-  void add(unsigned char b) {
-    if (b >= 0x80) return;
-    low[b & 15] |= static_cast<unsigned char>(1u << (b >> 4));
-    high[b >> 4] = static_cast<unsigned char>(1u << (b >> 4));
-  }
 };
 
 // The classes of the 64 bytes at `bytes`: 16 bytes at a time with SSE2 where
@@ -230,29 +175,6 @@ __attribute__((target("avx2"))) inline ByteClasses byteClassesAvx2(const char* b
     c.zero = both('\0');
   }
   return c;
-}
-
-// One bit for each of the 64 bytes at `bytes` that is in `set`, with AVX2.
-__attribute__((target("avx2"))) inline uint64_t bitsInSetAvx2(const char* bytes,
-                                                              const NibbleSet& set) {
-  const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
-  const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + 32));
-  const __m256i lowTable =
-      _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(set.low)));
-  const __m256i highTable =
-      _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(set.high)));
-  const auto startsOf = [&](__m256i v) __attribute__((target("avx2"))) {
-    const __m256i nibble = _mm256_set1_epi8(0x0f);
-    const __m256i lows = _mm256_shuffle_epi8(lowTable, _mm256_and_si256(v, nibble));
-    // Bytes of 0x80 and more look up 0 in the high table (their top bit set).
-    const __m256i highs = _mm256_shuffle_epi8(
-        highTable, _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi16(v, 4), nibble),
-                                   _mm256_and_si256(v, _mm256_set1_epi8(static_cast<char>(0x80)))));
-    const __m256i none = _mm256_cmpeq_epi8(_mm256_and_si256(lows, highs), _mm256_setzero_si256());
-    return ~static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(none))) &
-           0xffffffffULL;
-  };
-  return startsOf(low) | (startsOf(high) << 32);
 }
 
 // Whether the processor runs AVX2, and the environment does not hold

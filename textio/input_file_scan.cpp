@@ -2,12 +2,6 @@
 
 namespace gamrec {
 
-namespace {
-bool fastPathsOn = true;
-}  // namespace
-
-bool fastPaths() { return fastPathsOn; }
-
 DefinitionMode::DefinitionMode() : before_(fastPathsOn) { fastPathsOn = false; }
 DefinitionMode::~DefinitionMode() { fastPathsOn = before_; }
 

@@ -1,5 +1,9 @@
 #include "textio/readers.h"
 
+#include <exception>
+#include <optional>
+#include <type_traits>
+
 #include "record/run_end.h"
 #include "textio/byte_scan.h"
 #include "textio/input_file_scan.h"
@@ -11,12 +15,33 @@ namespace {
 
 constexpr int kEnd = -1;
 
+// Where the readers put what they read: a std::string, or nothing, for a piece
+// passed over unheld.
+struct Unheld {
+  void operator+=(char) {}
+  void append(const char*, size_t) {}
+};
+
 // Appends to `text` the ordinary bytes that come next, up to the first of `Stops`.
-template <char... Stops>
-void appendRun(InputFile& file, std::string& text) {
+template <char... Stops, typename Text>
+void appendRun(InputFile& file, Text& text) {
   if (!fastPaths()) return;
   const std::string_view bytes = InputFileScan::buffered(file);
   const size_t n = runLength<Stops...>(bytes);
+  if constexpr (std::is_same_v<Text, std::string>) {
+    // A long text is given room to the end of the file at once, so that it is
+    // never copied into more room as it grows: room not yet written costs no
+    // memory, and the text is held once.
+    constexpr size_t kLong = size_t{1} << 20;
+    const std::optional<uint64_t> at = InputFileScan::offset(file);
+    if (text.size() + n > text.capacity() && text.size() >= kLong && at && *at <= file.size()) {
+      try {
+        text.reserve(text.size() + static_cast<size_t>(file.size() - *at));
+      } catch (const std::exception&) {
+        // Room that large cannot be had at once: the text grows as usual.
+      }
+    }
+  }
   text.append(bytes.data(), n);
   InputFileScan::skip(file, n);
 }
@@ -27,7 +52,10 @@ void consumeLineFeed(InputFile& file) {
   if (c != '\n' && c != kEnd) file.unget(c);
 }
 
-void readQuoted(InputFile& file, std::string& field) {
+// Reads a quoted field after its opening quote; gives whether a line end
+// came after it.
+template <typename Text>
+bool readQuoted(InputFile& file, Text& field) {
   for (;;) {
     appendRun<'"', '\r', '\n', '\0'>(file, field);
     int c = file.get();
@@ -38,9 +66,10 @@ void readQuoted(InputFile& file, std::string& field) {
   while (c == ' ') c = file.get();
   if (c == '\r') {
     consumeLineFeed(file);
-  } else if (c != ',' && c != kEnd) {
-    file.unget(c);
+    return true;
   }
+  if (c != ',' && c != kEnd) file.unget(c);
+  return false;
 }
 
 // A file that holds carriage returns ends its lines with CR LF, so a line feed
@@ -48,8 +77,11 @@ void readQuoted(InputFile& file, std::string& field) {
 // program leaves where it wrapped one, and the field goes on across it. A
 // carriage return right after such a line feed (LF CR, a line end written the
 // other way round) belongs to that break and does not end the field either.
-void readPlain(InputFile& file, int c, std::string& field) {
+// Gives whether a line end ended the field.
+template <typename Text>
+bool readPlain(InputFile& file, int c, Text& field) {
   bool afterDroppedLineFeed = false;
+  bool lineEnded = false;
   for (; c != kEnd && c != ','; c = file.get()) {
     if (c == '\n') {
       afterDroppedLineFeed = true;
@@ -61,13 +93,51 @@ void readPlain(InputFile& file, int c, std::string& field) {
         continue;
       }
       consumeLineFeed(file);
+      lineEnded = true;
       break;
     }
     afterDroppedLineFeed = false;
     field += static_cast<char>(c);
     appendRun<',', '\r', '\n', '\0'>(file, field);
   }
-  cleanFieldInPlace(field);
+  if constexpr (std::is_same_v<Text, std::string>) cleanFieldInPlace(field);
+  return lineEnded;
+}
+
+// The field after its leading blanks, of which `c` is the first byte; gives
+// whether a line end ended it.
+template <typename Text>
+bool readFieldFrom(InputFile& file, int c, Text& field) {
+  if (c == kEnd) throw RunEnd::inputPastEnd(file.name());
+  return c == '"' ? readQuoted(file, field) : readPlain(file, c, field);
+}
+
+template <typename Text>
+void readLineInto(InputFile& file, int c, Text& line) {
+  if (c == kEnd) throw RunEnd::inputPastEnd(file.name());
+  // As in a plain field, a line feed on its own is a break inside the line,
+  // and a carriage return right after it (LF CR) is part of that break: both
+  // stay in the line, which goes on to the next carriage return.
+  bool afterLoneLineFeed = false;
+  for (; c != kEnd; c = file.get()) {
+    if (c == '\r' && !afterLoneLineFeed) {
+      consumeLineFeed(file);
+      break;
+    }
+    afterLoneLineFeed = c == '\n';
+    line += static_cast<char>(c);
+    bool ran = false;
+    if constexpr (std::is_same_v<Text, std::string>) {
+      const size_t before = line.size();
+      appendRun<'\r', '\n', '\0'>(file, line);
+      ran = line.size() != before;
+    } else if (fastPaths()) {
+      const size_t n = runLength<'\r', '\n', '\0'>(InputFileScan::buffered(file));
+      InputFileScan::skip(file, n);
+      ran = n != 0;
+    }
+    if (ran) afterLoneLineFeed = false;
+  }
 }
 
 }  // namespace
@@ -145,13 +215,20 @@ std::string_view readFieldView(InputFile& file, std::string& field) {
   field.clear();
   int c = file.get();
   while (c == ' ') c = file.get();
-  if (c == kEnd) throw RunEnd::inputPastEnd(file.name());
-  if (c == '"') {
-    readQuoted(file, field);
-  } else {
-    readPlain(file, c, field);
-  }
+  readFieldFrom(file, c, field);
   return field;
+}
+
+bool passField(InputFile& file) {
+  int c = file.get();
+  while (c == ' ') c = file.get();
+  Unheld none;
+  return readFieldFrom(file, c, none);
+}
+
+void passLine(InputFile& file) {
+  Unheld none;
+  readLineInto(file, file.get(), none);
 }
 
 void readField(InputFile& file, std::string& field) { keep(readFieldView(file, field), field); }
@@ -166,23 +243,7 @@ std::string_view readLineView(InputFile& file, std::string& line) {
   std::string_view seen;
   if (lineInBuffer(file, seen)) return seen;
   line.clear();
-  int c = file.get();
-  if (c == kEnd) throw RunEnd::inputPastEnd(file.name());
-  // As in a plain field, a line feed on its own is a break inside the line,
-  // and a carriage return right after it (LF CR) is part of that break: both
-  // stay in the line, which goes on to the next carriage return.
-  bool afterLoneLineFeed = false;
-  for (; c != kEnd; c = file.get()) {
-    if (c == '\r' && !afterLoneLineFeed) {
-      consumeLineFeed(file);
-      break;
-    }
-    afterLoneLineFeed = c == '\n';
-    line += static_cast<char>(c);
-    const size_t before = line.size();
-    appendRun<'\r', '\n', '\0'>(file, line);
-    if (line.size() != before) afterLoneLineFeed = false;
-  }
+  readLineInto(file, file.get(), line);
   return line;
 }
 

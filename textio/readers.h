@@ -23,6 +23,10 @@ void readField(InputFile& file, std::string& field);
 // from the file; a reader that keeps few of many fields copies only those.
 std::string_view readFieldView(InputFile& file, std::string& storage);
 
+// Passes over the next field as readField reads it, holding none of it, for a
+// field too long to be worth holding; gives whether a line end ended it.
+bool passField(InputFile& file);
+
 // The next line, unchanged, up to its carriage return (consumed with the line
 // feed after it); the last line needs no line end. Ends the run with "Input past
 // end of file" when nothing is left.
@@ -31,6 +35,8 @@ std::string readLine(InputFile& file);
 void readLine(InputFile& file, std::string& line);
 // The same line seen where it stands, as readFieldView sees a field.
 std::string_view readLineView(InputFile& file, std::string& storage);
+// Passes over the next line as readLine reads it, holding none of it.
+void passLine(InputFile& file);
 
 // Cleans a text as a plain field is cleaned: leading blanks, tabs and line feeds
 // go; a text then opened by a double quote becomes what stands up to the next

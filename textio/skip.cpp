@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <optional>
 #include <string>
 #include <type_traits>
 
 #include "textio/byte_scan.h"
 #include "textio/input_file_scan.h"
+#include "textio/readers.h"
 
 namespace gamrec {
 
@@ -31,7 +33,7 @@ size_t plainLinesWithout(std::string_view bytes, bool unixLineEnds, const Words&
   size_t n = 0;
 #if GAMREC_HAVE_SIMD
   const std::vector<std::string_view> list = words.list();
-  if (list.size() <= 2 && !words.anyCase() &&
+  if (list.size() <= 2 &&
       std::all_of(list.begin(), list.end(), [](auto w) { return w.size() >= 2; })) {
     // A vector at a time, each byte with the one before and the one after it;
     // the few places where a line may stop are looked at one by one.
@@ -39,15 +41,30 @@ size_t plainLinesWithout(std::string_view bytes, bool unixLineEnds, const Words&
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto splat = [](char c) { return Bytes(static_cast<unsigned char>(c)); };
     const Bytes zero = splat('\0'), lineFeed = splat('\n'), carriageReturn = splat('\r');
-    const std::string_view first = list.empty() ? std::string_view("\0\0", 2) : list[0];
-    const std::string_view second = list.size() < 2 ? first : list[1];
-    const Bytes first0 = splat(first[0]), first1 = splat(first[1]);
-    const Bytes second0 = splat(second[0]), second1 = splat(second[1]);
+    // Each word's first two bytes, and the case bit of those that are letters
+    // of a word matched in any case: a byte with that bit set is compared.
+    struct Pair {
+      Bytes value[2], fold[2];
+    };
+    const auto pairOf = [&](size_t index) {
+      Pair pair;
+      for (size_t j = 0; j < 2; ++j) {
+        const char c = index < list.size() ? list[index][j] : '\0';
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        const char fold = index < list.size() && words.inAnyCase(index) && letter ? 0x20 : 0;
+        pair.value[j] = splat(static_cast<char>(c | fold));
+        pair.fold[j] = splat(fold);
+      }
+      return pair;
+    };
+    const Pair first = pairOf(0), second = list.size() < 2 ? first : pairOf(1);
     const auto maybeAt = [&](size_t at) {
       const Bytes v(data + at, stdx::element_aligned);
       const Bytes next(data + at + 1, stdx::element_aligned);
-      auto maybe =
-          v == zero || (v == first0 && next == first1) || (v == second0 && next == second1);
+      const auto begins = [&](const Pair& p) {
+        return (v | p.fold[0]) == p.value[0] && (next | p.fold[1]) == p.value[1];
+      };
+      auto maybe = v == zero || begins(first) || begins(second);
       if (!unixLineEnds) {
         const Bytes before(data + at - 1, stdx::element_aligned);
         maybe = maybe || (v == lineFeed && before != carriageReturn);
@@ -96,6 +113,14 @@ class LineNotes {
       begin_ = at;
     }
   }
+  // Where the line in hand begins, when the notes would take it in.
+  std::optional<uint64_t> openLine() const {
+    if (lines_ && open_) return lineStart_;
+    return std::nullopt;
+  }
+  // The line in hand, which the notes would take in, ends before the line
+  // start `next`: the notes reach there.
+  void lineEndsBefore(uint64_t next) { lineStart_ = next; }
   // The line in hand cannot be vouched for: the notes end before it.
   void unsure() {
     close();
@@ -182,6 +207,15 @@ PlainField readPlainInPlace(std::string_view bytes, size_t at, bool unixLineEnds
   bool afterDroppedLineFeed = false;
   bool textBegun = false;
   for (;;) {
+    // Once the start is kept, only the field's end is sought: ordinary bytes
+    // are passed over in bulk.
+    if (field.start.size() > keep) {
+      const size_t run = runLength<',', '\r', '\n', '\0'>(bytes.substr(at));
+      if (run != 0) {
+        at += run;
+        afterDroppedLineFeed = false;
+      }
+    }
     if (at == bytes.size()) {
       field.outOfBytes = true;
       return field;
@@ -234,6 +268,71 @@ struct FieldStep {
   bool outOfBytes = false;
 };
 
+// The ways to look at the text at `text`, of which at least 16 bytes can be
+// read, for whether it may begin one of `words` as far as its first 16 bytes
+// tell: Words::mayBeginAt, and the same with vectors. The words that begin
+// with the text's first byte are compared at once.
+inline bool mayBeginAtPlain(const Words& words, const char* text) { return words.mayBeginAt(text); }
+#if GAMREC_HAVE_SSE2
+// With AVX2; only code built for AVX2 may call it.
+__attribute__((target("avx2"))) inline bool mayBeginAtAvx2(const Words& words, const char* text) {
+  const Words::PrefixGroup& group = words.groupOf(static_cast<unsigned char>(text[0]));
+  if (group.crowded) return words.mayBeginByEach(text);
+  const __m256i t =
+      _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text)));
+  const auto halves = [&](size_t k) __attribute__((target("avx2"))) {
+    const auto at = [&](const uint64_t(*rows)[2]) __attribute__((target("avx2"))) {
+      return _mm256_load_si256(reinterpret_cast<const __m256i*>(rows + k));
+    };
+    const __m256i differ = _mm256_and_si256(
+        _mm256_xor_si256(_mm256_or_si256(t, at(group.fold)), at(group.value)), at(group.mask));
+    const auto same = static_cast<uint32_t>(
+        _mm256_movemask_epi8(_mm256_cmpeq_epi8(differ, _mm256_setzero_si256())));
+    return ((same & 0xffff) == 0xffff ? 1u : 0u) | ((same >> 16) == 0xffff ? 1u : 0u);
+  };
+  return (halves(0) | halves(2)) != 0;
+}
+// With AVX-512: all four words of the group at once.
+GAMREC_AVX512 inline bool mayBeginAtAvx512(const Words& words, const char* text) {
+  const Words::PrefixGroup& group = words.groupOf(static_cast<unsigned char>(text[0]));
+  if (group.crowded) return words.mayBeginByEach(text);
+  // The text's 16 bytes, once for each of the four words, in one load.
+  const __m512i t =
+      _mm512_maskz_broadcast_i32x4(0xffff, _mm_loadu_si128(reinterpret_cast<const __m128i*>(text)));
+  const __m512i differ =
+      _mm512_and_si512(_mm512_xor_si512(_mm512_or_si512(t, _mm512_load_si512(group.fold)),
+                                        _mm512_load_si512(group.value)),
+                       _mm512_load_si512(group.mask));
+  // A word's slot is two 64-bit halves, both the same as the text's.
+  const unsigned same = ~static_cast<unsigned>(_mm512_test_epi64_mask(differ, differ)) & 0xff;
+  return (same & (same >> 1) & 0x55) != 0;
+}
+
+// One bit for each of the 64 bytes at `bytes` that is in `set`, with AVX2.
+__attribute__((target("avx2"))) inline uint64_t bitsInSetAvx2(const char* bytes,
+                                                              const NibbleSet& set) {
+  const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
+  const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + 32));
+  const __m256i lowTable =
+      _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(set.low)));
+  const __m256i highTable =
+      _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(set.high)));
+  const auto startsOf = [&](__m256i v) __attribute__((target("avx2"))) {
+    const __m256i nibble = _mm256_set1_epi8(0x0f);
+    const __m256i lows = _mm256_shuffle_epi8(lowTable, _mm256_and_si256(v, nibble));
+    // Bytes of 0x80 and more look up 0 in the high table (their top bit set).
+    const __m256i highs = _mm256_shuffle_epi8(
+        highTable, _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi16(v, 4), nibble),
+                                   _mm256_and_si256(v, _mm256_set1_epi8(static_cast<char>(0x80)))));
+    const __m256i none = _mm256_cmpeq_epi8(_mm256_and_si256(lows, highs), _mm256_setzero_si256());
+    return ~static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(none))) &
+           0xffffffffULL;
+  };
+  return startsOf(low) | (startsOf(high) << 32);
+}
+
+#endif
+
 // The ways to sift the 64 places of a block for those where a word may begin:
 // where no vector can, every place may.
 inline uint64_t anyBits(const char*, const Words&) { return ~uint64_t{0}; }
@@ -242,9 +341,20 @@ inline uint64_t anyBits(const char*, const Words&) { return ~uint64_t{0}; }
 __attribute__((target("avx2"))) inline uint64_t firstBytesAvx2(const char* w, const Words& words) {
   return bitsInSetAvx2(w, words.firstBytes());
 }
-// By a few of the first bytes (Words::kLookedAt), with AVX-512.
+// By a few of the first bytes (Words::kLookedAt), with AVX-512, for the 64
+// places at `w` (of which 70 can be read). Each of those bytes is looked up in
+// a table of the groups of words that may have it there.
 GAMREC_AVX512 inline uint64_t firstBytesAvx512(const char* w, const Words& words) {
-  return words.mayBeginBitsAvx512(w);
+  __m512i groups = _mm512_set1_epi8(-1);
+  for (size_t k = 0; k < Words::kLooked; ++k) {
+    const __m512i v = _mm512_loadu_si512(w + Words::kLookedAt[k]);
+    // By the byte's low 7 bits: a byte of 0x80 or more is looked up as the
+    // byte below 0x80 that it shares its table entry with.
+    const uint8_t* table = words.lookedTable(k);
+    groups = _mm512_and_si512(groups, _mm512_permutex2var_epi8(_mm512_loadu_si512(table), v,
+                                                               _mm512_loadu_si512(table + 64)));
+  }
+  return _mm512_test_epi8_mask(groups, groups);
 }
 #endif
 
@@ -322,10 +432,13 @@ struct BlockBytes {
   ByteClasses c;
   uint64_t lineStarts;  // the first bytes of lines, as the line ends before them make them
   uint64_t delimited;   // the bytes after a comma or a line end
-  // The bytes the masks cannot read for the field reader: code 0, and a line
-  // feed that ends no line or a carriage return before code 0 (a carriage
-  // return anywhere, with Unix line ends).
+  // The bytes the masks cannot read for the field reader: code 0, a carriage
+  // return before code 0 or right after a line feed that ends no line (a
+  // carriage return anywhere, with Unix line ends).
   uint64_t unsure;
+  // The line feeds that end no line (with the line ends of mail): the field
+  // reader drops them, so they matter only near the start of a field's text.
+  uint64_t loneLineFeeds = 0;
 
   // The field starts, and the line starts among them, that the bytes before
   // `w` (two of them, and `w[0]`, can be read) make at its first two bytes,
@@ -362,10 +475,13 @@ class ShiftedBytes {
     if constexpr (unixLineEnds) {
       b.unsure |= c.carriageReturn;
     } else {
-      // Every line feed must belong to a carriage return just before it.
-      b.unsure |= c.lineFeed & ~((c.carriageReturn << 1) | uint64_t{afterCarriageReturn_});
-      // A carriage return before code 0 may yet own a line feed after it.
-      b.unsure |= c.carriageReturn & ((c.zero >> 1) | (uint64_t{after == '\0'} << 63));
+      // A line feed ends a line only after a carriage return. A carriage
+      // return right after one that does not ends nothing, and one before
+      // code 0 may yet own a line feed after it.
+      b.loneLineFeeds = c.lineFeed & ~((c.carriageReturn << 1) | uint64_t{afterCarriageReturn_});
+      b.unsure |= c.carriageReturn & ((b.loneLineFeeds << 1) | uint64_t{afterLoneLineFeed_} |
+                                      (c.zero >> 1) | (uint64_t{after == '\0'} << 63));
+      afterLoneLineFeed_ = (b.loneLineFeeds >> 63) != 0;
     }
     const uint64_t lineFeedNext = (c.lineFeed >> 1) | (uint64_t{after == '\n'} << 63);
     const LineStarts ends = lineStartsOf(c.carriageReturn, c.lineFeed, lineFeedNext, unixLineEnds);
@@ -381,6 +497,7 @@ class ShiftedBytes {
   uint64_t lineCarry_ = 0;   // line starts that the block before makes in this one
   uint64_t commaCarry_ = 0;  // a comma last in the block before
   bool afterCarriageReturn_ = false;
+  bool afterLoneLineFeed_ = false;
 };
 
 template <bool unixLineEnds>
@@ -407,14 +524,8 @@ struct OffsetBytesAvx512 {
       return static_cast<uint64_t>(_mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8(byte)));
     };
     BlockBytes b;
-    ByteClasses& c = b.c;
-    c.comma = is(v, ',');
-    c.carriageReturn = is(v, '\r');
-    c.lineFeed = is(v, '\n');
-    c.quote = is(v, '"');
-    c.zero = is(v, '\0');
-    c.blank = is(v, ' ');
-    c.tab = is(v, '\t');
+    b.c = byteClassesAvx512(w);
+    const ByteClasses& c = b.c;
     const uint64_t afterLineFeed = is(before, '\n');
     b.unsure = c.zero;
     if constexpr (unixLineEnds) {
@@ -424,9 +535,13 @@ struct OffsetBytesAvx512 {
       const __m512i twoBefore =
           first ? _mm512_maskz_loadu_epi8(~uint64_t{3}, w - 2) : _mm512_loadu_si512(w - 2);
       const uint64_t afterCarriageReturn = is(before, '\r');
-      // A line feed must follow a carriage return; one before code 0 may yet
-      // own a line feed after it.
-      b.unsure |= _mm512_mask_cmpneq_epi8_mask(c.lineFeed, before, _mm512_set1_epi8('\r')) |
+      // A line feed ends a line only after a carriage return. A carriage
+      // return right after one that does not ends nothing, and one before
+      // code 0 may yet own a line feed after it.
+      b.loneLineFeeds = _mm512_mask_cmpneq_epi8_mask(c.lineFeed, before, _mm512_set1_epi8('\r'));
+      const uint64_t afterLoneLineFeed =
+          _mm512_mask_cmpneq_epi8_mask(afterLineFeed, twoBefore, _mm512_set1_epi8('\r'));
+      b.unsure |= (c.carriageReturn & afterLoneLineFeed) |
                   _mm512_mask_cmpeq_epi8_mask(c.carriageReturn, after, _mm512_setzero_si512());
       // A line begins after a carriage return alone, or after one and its line feed.
       b.lineStarts = _mm512_mask_cmpneq_epi8_mask(afterCarriageReturn, v, _mm512_set1_epi8('\n')) |
@@ -444,6 +559,7 @@ struct BlockCarries {
   bool textCarry = false;   // blanks and tabs after a field start or a closing quote
   bool blankCarry = false;  // blanks after a comma or a line end
   bool inQuotes = false;
+  bool nearText = false;  // a text began in the last 31 bytes of the block before
 };
 
 // What a block shows to the field scan: its field starts, those that begin a
@@ -490,6 +606,16 @@ inline BlockMasks blockMasks(const char* w, Bytes& bytesOf, const Words& lookFor
     const uint64_t textStarts =
         addWithCarry(blankOrTab, starts | (closing << 1), carry.textCarry) & ~blankOrTab;
     carry.textCarry = carry.textCarry || (closing >> 63) != 0;
+    // A line feed that the field reader drops within 32 bytes of a text's
+    // start would change the bytes the sift and the words look at, so that
+    // field is left to it; further on it changes nothing the scan looks at.
+    if (b.loneLineFeeds != 0) {  // seldom: most text is not broken so
+      uint64_t nearTexts = textStarts;
+      for (int span = 1; span < 32; span *= 2) nearTexts |= nearTexts << span;
+      nearTexts |= carry.nearText ? uint64_t{0xffffffff} : 0;
+      unsure |= b.loneLineFeeds & nearTexts;
+    }
+    carry.nearText = (textStarts >> 33) != 0;
     const uint64_t quoted = textStarts & quotes;
     // A quote first in a text that opens no quoted field (after a closing
     // quote, or after tabs) is left to the field reader.
@@ -571,7 +697,7 @@ struct BlocksSeen {
 // branch: the sift's answer comes late in a block's work, and a branch on it
 // there would keep the processor waiting each time it guessed wrong.
 template <template <bool unixLineEnds> class BytesOf, uint64_t (*sift)(const char*, const Words&),
-          bool (Words::*mayBeginAt)(const char*) const, int looks>
+          bool (*mayBeginAt)(const Words&, const char*), int looks>
 size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLineEnds,
                    const Words& lookFor, LineNotes& notes, bool& lineStart) {
   // A line that may begin one of the notes' words is taken care over as a
@@ -590,7 +716,7 @@ size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLi
     uint64_t texts = m.texts & (lowestBit(m.unsure) - 1);
     const auto mayBegin = [&](uint64_t bits) {
       const int i = std::countr_zero(bits | (uint64_t{1} << 63));  // bytes that are there
-      const bool may = (lookFor.*mayBeginAt)(w + i + ((m.quoted >> i) & 1));
+      const bool may = mayBeginAt(lookFor, w + i + ((m.quoted >> i) & 1));
       return (uint64_t{0} - uint64_t{may}) & lowestBit(bits);
     };
     uint64_t found = 0;
@@ -693,7 +819,7 @@ __attribute__((target("avx2"), flatten)) size_t plainBlocksAvx2(std::string_view
                                                                 uint64_t base, bool unixLineEnds,
                                                                 const Words& lookFor,
                                                                 LineNotes& notes, bool& lineStart) {
-  return plainBlocks<ShiftedBytesAvx2, firstBytesAvx2, &Words::mayBeginAtAvx2, 2>(
+  return plainBlocks<ShiftedBytesAvx2, firstBytesAvx2, mayBeginAtAvx2, 2>(
       bytes, at, base, unixLineEnds, lookFor, notes, lineStart);
 }
 // And for AVX-512.
@@ -701,7 +827,7 @@ GAMREC_AVX512 __attribute__((flatten)) size_t plainBlocksAvx512(std::string_view
                                                                 uint64_t base, bool unixLineEnds,
                                                                 const Words& lookFor,
                                                                 LineNotes& notes, bool& lineStart) {
-  return plainBlocks<OffsetBytesAvx512, firstBytesAvx512, &Words::mayBeginAtAvx512, 0>(
+  return plainBlocks<OffsetBytesAvx512, firstBytesAvx512, mayBeginAtAvx512, 0>(
       bytes, at, base, unixLineEnds, lookFor, notes, lineStart);
 }
 #endif
@@ -765,6 +891,17 @@ FieldStep oneField(std::string_view bytes, size_t start, uint64_t base, bool uni
   return {end + length};
 }
 
+// Whether the text of the field at `start` may begin one of `words` by its
+// first 16 bytes, as far as a quick look tells: its blanks and tabs, and a
+// double quote after them, are passed over first.
+bool mayBeginFirst(std::string_view bytes, size_t start, const Words& words) {
+  size_t text = start;
+  while (text < bytes.size() && (bytes[text] == ' ' || bytes[text] == '\t')) ++text;
+  if (text < bytes.size() && bytes[text] == '"') ++text;
+  return text + 16 <= bytes.size() && words.mayStartWith(static_cast<unsigned char>(bytes[text])) &&
+         words.mayBeginAt(bytes.data() + text);
+}
+
 // How much of the start of `bytes`, which begin a field, holds whole fields
 // that cannot begin one of `words`, each ending as the field reader ends it.
 // `bytes` stand at `base` in the file; `lineStart` says whether a line begins
@@ -775,6 +912,15 @@ FieldScan unwantedFields(std::string_view bytes, uint64_t base, bool unixLineEnd
   size_t start = 0;
   for (;;) {
     // Most fields are passed over 64 bytes at a time; the rest one by one.
+    // Where fields that may begin a word come one after another (press whose
+    // lines begin like the words), the field in hand is looked at first, and
+    // no block is classed for it.
+    if (mayBeginFirst(bytes, start, lookFor)) {
+      const FieldStep step = oneField(bytes, start, base, unixLineEnds, words, notes, lineStart);
+      if (step.stop) return {start, step.outOfBytes};
+      start = step.next;
+      continue;
+    }
 #if GAMREC_HAVE_SSE2
     if (hasAvx512())
       start = plainBlocksAvx512(bytes, start, base, unixLineEnds, lookFor, notes, lineStart);
@@ -782,7 +928,7 @@ FieldScan unwantedFields(std::string_view bytes, uint64_t base, bool unixLineEnd
       start = plainBlocksAvx2(bytes, start, base, unixLineEnds, lookFor, notes, lineStart);
     else
 #endif
-      start = plainBlocks<ShiftedBytesPlain, anyBits, &Words::mayBeginAt, 2>(
+      start = plainBlocks<ShiftedBytesPlain, anyBits, mayBeginAtPlain, 2>(
           bytes, start, base, unixLineEnds, lookFor, notes, lineStart);
     const FieldStep step = oneField(bytes, start, base, unixLineEnds, words, notes, lineStart);
     if (step.stop) return {start, step.outOfBytes};
@@ -790,7 +936,74 @@ FieldScan unwantedFields(std::string_view bytes, uint64_t base, bool unixLineEnd
   }
 }
 
+// Whether the line reader begins a line at the first byte of `after`, which
+// the bytes `before` come just before: false when it cannot be told from the
+// last three of them.
+bool afterLineEnd(std::string_view before, std::string_view after, bool unixLineEnds) {
+  if (after.empty() || before.size() < 3) return false;
+  const std::string_view last = before.substr(before.size() - 3);
+  if (unixLineEnds) return last[2] == '\n';
+  // After a carriage return, alone or with its line feed, that follows no
+  // line feed or code 0 (a line feed before it may make it end nothing).
+  const auto plain = [](char c) { return c != '\n' && c != '\0'; };
+  if (last[2] == '\r') return after[0] != '\n' && plain(after[0]) && plain(last[1]);
+  return last[2] == '\n' && last[1] == '\r' && plain(last[0]);
+}
+
+// Passes over the field ahead, unheld, when it runs past the buffer and the
+// start of its text, which the buffer shows, begins none of `words`; gives
+// whether it did. The lines within it are not vouched for in the notes.
+bool passLongField(InputFile& file, const Words& words, LineNotes& notes, bool& lineStart) {
+  const std::string_view bytes = InputFileScan::buffered(file);
+  const std::optional<uint64_t> base = InputFileScan::offset(file);
+  if (bytes.empty() || !base) return false;
+  const size_t keep = words.longest();
+  size_t first = 0;
+  while (first < bytes.size() && (bytes[first] == ' ' || bytes[first] == '\0')) ++first;
+  if (first == bytes.size()) return false;
+  std::string start;  // the text's first bytes, as the field reader reads them
+  if (bytes[first] == '"') {
+    for (size_t i = first + 1; i < bytes.size() && start.size() <= keep; ++i) {
+      if (bytes[i] == '"') return false;  // a quoted field that ends here
+      if (bytes[i] != '\0') start += bytes[i];
+    }
+  } else {
+    const PlainField field = readPlainInPlace(bytes, 0, file.unixLineEnds(), keep);
+    if (!field.outOfBytes) return false;
+    start = field.start;
+  }
+  if (start.size() <= keep || words.mayBegin(start, false)) return false;
+  if (lineStart) notes.lineStart(*base, bytes);
+  notes.unsure();
+  lineStart = passField(file);
+  return true;
+}
+
 }  // namespace
+
+void passLongLinesNotBeginning(InputFile& file, const Words& words) {
+  if (!fastPaths()) return;
+  for (;;) {
+    std::string_view bytes = InputFileScan::buffered(file);
+    if (bytes.empty()) return;
+    // A line that may end in the buffer is left to the readers.
+    const auto mayEndIn = [&](std::string_view b) {
+      return b.find('\r') != std::string_view::npos ||
+             (file.unixLineEnds() && b.find('\n') != std::string_view::npos);
+    };
+    if (mayEndIn(bytes)) return;
+    if (InputFileScan::fillMore(file)) {
+      bytes = InputFileScan::buffered(file);
+      if (mayEndIn(bytes)) return;
+    }
+    // The line runs past what the buffer can hold.
+    const size_t blanks = std::min(bytes.find_first_not_of(' '), bytes.size());
+    const std::string_view text = bytes.substr(blanks);
+    if (text.size() <= words.longest() || words.mayBegin(text, false)) return;
+    passLine(file);
+    skipLinesWithout(file, words);
+  }
+}
 
 void skipLinesWithout(InputFile& file, const Words& words) {
   if (!fastPaths()) return;
@@ -806,7 +1019,11 @@ void skipFieldsNotBeginning(InputFile& file, const Words& words, PlainLines* lin
   if (!fastPaths()) return;
   LineNotes notes(lines, file);
   const Words& lookFor = lines ? lines->withFieldWords(words) : words;
-  bool lineStart = false;  // not known where the skip begins
+  // A skip that begins where the notes end begins a line, and so does one
+  // after a line end that the buffer still shows.
+  bool lineStart = lines && (lines->endsAt(file, InputFileScan::offset(file)) ||
+                             afterLineEnd(InputFileScan::bufferedBefore(file),
+                                          InputFileScan::buffered(file), file.unixLineEnds()));
   // A scan that runs out of bytes goes on with more of the file after them.
   for (;;) {
     const std::string_view bytes = InputFileScan::buffered(file);
@@ -814,9 +1031,31 @@ void skipFieldsNotBeginning(InputFile& file, const Words& words, PlainLines* lin
     const FieldScan scan = unwantedFields(bytes, *InputFileScan::offset(file), file.unixLineEnds(),
                                           words, lookFor, notes, lineStart);
     InputFileScan::skip(file, scan.passed);
-    if (!scan.outOfBytes || !InputFileScan::fillMore(file)) break;
+    if (!scan.outOfBytes) break;
+    if (InputFileScan::fillMore(file)) continue;
+    // The field ahead runs past what the buffer can hold: when its start
+    // already shows that it begins no word, it is passed over unheld.
+    if (!passLongField(file, words, notes, lineStart)) break;
+  }
+  // The skip stopped at a line that the notes would take in (a field there may
+  // begin a word, but the line begins with none of the notes' words): when the
+  // buffer shows where the line reader ends it, the notes reach past it, so
+  // that the next skip, which begins there most often, goes on with them.
+  if (const std::optional<uint64_t> line = notes.openLine();
+      line && line == InputFileScan::offset(file)) {
+    const std::string_view bytes = InputFileScan::buffered(file);
+    const size_t end = runLength<'\r', '\n', '\0'>(bytes);
+    if (end < bytes.size()) {
+      const size_t stop = stopLength(bytes, end, file.unixLineEnds());
+      if (stop != 0) notes.lineEndsBefore(*line + end + stop);
+    }
   }
   notes.close();
+}
+
+bool PlainLines::endsAt(const InputFile& file, std::optional<uint64_t> offset) const {
+  return offset && !stretches_.empty() && file.size() == fileSize_ &&
+         stretches_.back().second == *offset;
 }
 
 const Words& PlainLines::withFieldWords(const Words& fieldWords) {
@@ -835,6 +1074,10 @@ void PlainLines::add(InputFile& file, uint64_t begin, uint64_t end) {
   }
   if (stretches_.size() == kMostStretches || file.size() != fileSize_) return;
   if (!stretches_.empty() && begin < stretches_.back().second) return;  // never met in file order
+  if (!stretches_.empty() && begin == stretches_.back().second) {
+    stretches_.back().second = end;
+    return;
+  }
   stretches_.emplace_back(begin, end);
 }
 

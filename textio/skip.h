@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -20,6 +21,11 @@ namespace gamrec {
 // Moves past the lines ahead that hold none of `words` anywhere. Called where a
 // line begins.
 void skipLinesWithout(InputFile& file, const Words& words);
+
+// Moves past the lines ahead that run past what the buffer can hold and that
+// do not begin, after their blanks, with one of `words`, holding none of them.
+// Called where a line begins.
+void passLongLinesNotBeginning(InputFile& file, const Words& words);
 
 // What one reading of a file learns for a later one that looks for the lines
 // that begin, after their blanks, with one of some words: stretches of lines
@@ -39,6 +45,8 @@ class PlainLines {
   // from without passing over a line that may begin a word: `offset` itself
   // when nothing is known, or when the file is not the one the notes are of.
   uint64_t readOnFrom(const InputFile& file, uint64_t offset) const;
+  // Whether the last stretch noted ends at `offset` of `file`, a line start.
+  bool endsAt(const InputFile& file, std::optional<uint64_t> offset) const;
   // Whether the notes reach past `offset` of `file`.
   bool knowsLinesAfter(const InputFile& file, uint64_t offset) const;
   // The notes' words and `fieldWords` together, for a scan that looks for both.

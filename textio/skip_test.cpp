@@ -246,6 +246,30 @@ TEST(LineSkipper, PassesOverOnlyLinesWithoutTheWords) {
             2u);
 }
 
+TEST(LineSkipper, LooksForWordsInAnyCaseInBulkToo) {
+  Words words{"Press:"};
+  words.add("game won:", true);
+  const std::string content = archive(1600) + "x GAME WON: a\r\n" + archive(1600) +
+                              "gAmE wOn: b\r\n" + archive(1600) + "Press: c\r\n";
+  for (size_t size : kBufferSizes) {
+    auto file = memoryFile(content, "test.sum", size);
+    Texts lines;
+    while (!file->atEnd()) {
+      skipLinesWithout(*file, words);
+      if (file->atEnd()) break;
+      lines.push_back(readLine(*file));
+    }
+    const auto holdsOne = [](const std::string& line) {
+      return line.find("Press:") != std::string::npos ||
+             upper(line).find("GAME WON:") != std::string::npos;
+    };
+    EXPECT_TRUE(keepsWhatMatters(linesOf(content, size), lines, holdsOne)) << size;
+    if (size == InputFile::kBufferSize) {
+      EXPECT_LE(lines.size(), 9u);  // passed over in bulk
+    }
+  }
+}
+
 TEST(FieldSkipper, PassesOverOnlyFieldsNotWanted) {
   forEveryCase([](const std::string& content, size_t size) {
     return keepsWhatMatters(fieldsOf(content, size), fieldsSkipping(content, size, nullptr),
@@ -269,6 +293,13 @@ TEST(FieldSkipper, PassesOverOnlyFieldsNotWanted) {
   EXPECT_EQ(
       fieldsSkipping("x\r\n" + quoted + "\"Win: q\"\r\n" + quoted, InputFile::kBufferSize, nullptr),
       (Texts{"x", "Win: q"}));
+  // A field longer than the buffer is passed over unheld when its start shows
+  // that it begins no word; one that begins a word is read whole.
+  const std::string longText(500, 'a');
+  EXPECT_EQ(fieldsSkipping("x\r\nRohan: " + longText + "\nb\r\nWin: " + longText + "\r\nc\r\n\"" +
+                               longText + "\"\r\nWin: d\r\n",
+                           64, nullptr),
+            (Texts{"x", "Win: " + longText, "Win: d"}));
   // Many short fields that share a word's first byte, or its first two, are
   // passed over in bulk; the wanted ones among them, in any case where the word
   // allows it, are not.

@@ -16,11 +16,21 @@ SummaryFile::SummaryFile(std::unique_ptr<InputFile> file, FileSystem& files, std
 
 bool SummaryFile::lineEndsHeld() { return reread_ || InputFileScan::lineEndsHeld(*file_); }
 
+bool SummaryFile::lineEndsShownWrong() const {
+  return !reread_ && InputFileScan::lineEndsShownWrong(*file_);
+}
+
 void SummaryFile::readFromStartAgain() {
   std::unique_ptr<InputFile> file = files_ ? files_->open(name_) : nullptr;
   if (!file) throw RunEnd::error({"File not found: " + name_});
+  const bool carriageReturnMet = InputFileScan::lineEndsShownWrong(*file_);
   file_ = std::move(file);
-  stamp_ = files_->stamp(name_);
+  const std::string stamp = files_->stamp(name_);
+  // The same file holds the carriage return the first reading met, so it is
+  // not looked for again.
+  if (carriageReturnMet && !stamp.empty() && stamp == stamp_)
+    InputFileScan::takeLineEnds(*file_, false);
+  stamp_ = stamp;
   if (notes_) {
     Words words = notes_->words();
     notes_.emplace(std::move(words));
@@ -76,6 +86,7 @@ void SummaryFile::passLinesNotBeginning(const Words& words) {
     }
   }
   skipLinesWithout(file, words);
+  passLongLinesNotBeginning(file, words);
 }
 
 }  // namespace gamrec

@@ -41,8 +41,13 @@ class SummaryFile {
   // read of it is looked through first); when it did not, the reading must
   // begin again (readFromStartAgain).
   bool lineEndsHeld();
+  // Whether what the first reading read so far already shows that its line
+  // ends do not hold, so that it can stop at once. Looks at nothing more.
+  bool lineEndsShownWrong() const;
   // Begins the first reading again, at the file's start, opened anew: it
-  // finds its line ends first. Notes taken so far are dropped.
+  // finds its line ends first, or, when the file shows the same stamp and the
+  // first reading met a carriage return in it, takes those of mail. Notes
+  // taken so far are dropped.
   void readFromStartAgain();
 
   // The readers of readers.h on this file.

@@ -61,6 +61,32 @@ TEST(SummaryFile, SecondReadingJumpsOverLinesTheFirstFoundPlain) {
   EXPECT_EQ(lines.back(), "Historical");
 }
 
+// A press whose every line may begin a field word stops the first reading at
+// each, and its notes still run on over them: the second reading jumps over
+// the press whole.
+TEST(SummaryFile, NotesRunOnOverTheFieldsTheFirstReadingStopsAt) {
+  MemoryFiles files;
+  std::string press;
+  for (int i = 0; i < 3000; ++i) press += "Draw: we hold " + std::to_string(1000 + i) + "\r\n";
+  files.files["game.sum"] = "x\r\n" + press + archive(100, "") + press + "Historical\r\n";
+  const Texts lines = linesOfSecondReading(files, [] {});
+  EXPECT_LE(lines.size(), 3u);
+  EXPECT_EQ(lines.back(), "Historical");
+}
+
+// A line longer than the buffer that begins with no line word is passed over
+// without being read, lone line feeds in it or not; one that begins with one
+// is read.
+TEST(SummaryFile, LongLinesThatBeginNoWordArePassedOver) {
+  MemoryFiles files;
+  files.bufferSize = 64;
+  const std::string longText(500, 'a');
+  files.files["game.sum"] = "x\r\nRohan: " + longText + "\n" + longText +
+                            "\r\n  Press: " + longText + "\r\nGondor: " + longText +
+                            "\r\nHistorical\r\n";
+  EXPECT_EQ(linesOfSecondReading(files, [] {}), (Texts{"  Press: " + longText, "Historical"}));
+}
+
 // The notes hold only for the file they were taken of: a summary rewritten
 // between the passes, to the same size, is read through again.
 TEST(SummaryFile, ChangedFileIsReadAgainWithoutTheNotes) {

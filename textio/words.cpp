@@ -12,6 +12,9 @@ char folded(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 
 }  // namespace
 
 void Words::add(std::string_view word, bool anyCase) {
+  // A word added again changes nothing.
+  for (const Word& known : words_)
+    if (known.text == word && known.anyCase == anyCase) return;
   words_.push_back({std::string(word), anyCase});
   longest_ = std::max(longest_, word.size());
   const auto index = static_cast<uint8_t>(words_.size() - 1);
@@ -87,6 +90,7 @@ void Words::groupPrefixes() {
     size_t used = 0;
     for (uint8_t i : byFirst_[b]) {
       const Word& word = words_[i];
+      group.whole = group.whole && word.text.size() <= 16;
       unsigned char value[16] = {}, mask[16] = {}, fold[16] = {};
       for (size_t j = 0; j < std::min<size_t>(word.text.size(), 16); ++j) {
         const char upper = folded(word.text[j]);
@@ -171,6 +175,13 @@ bool Words::Word::begins(std::string_view t) const {
 bool Words::mayBeginWithFirst(std::string_view text, bool whole) const {
   // A byte of code 0 among the bytes compared may hide a word.
   if (std::memchr(text.data(), 0, std::min(text.size(), longest_ + 1)) != nullptr) return true;
+  // Most texts differ from every word within 16 bytes, and the words are
+  // short: told at once.
+  if (text.size() >= 16) {
+    const bool may = mayBeginAt(text.data());
+    const PrefixGroup& group = groupOf(static_cast<unsigned char>(text[0]));
+    if (!may || (!group.crowded && group.whole)) return may;
+  }
   for (uint8_t i : byFirst_[static_cast<unsigned char>(text[0])]) {
     const Word& word = words_[i];
     const size_t differs = word.firstDifference(text);

@@ -10,9 +10,19 @@
 #include <string_view>
 #include <vector>
 
-#include "textio/byte_scan.h"
-
 namespace gamrec {
+
+// A set of ASCII bytes as two tables of 16, for testing many bytes at once: a
+// byte b is in the set when low[b % 16] and high[b / 16] share a bit.
+struct NibbleSet {
+  alignas(16) unsigned char low[16] = {};
+  alignas(16) unsigned char high[16] = {};
+  void add(unsigned char b) {
+    if (b >= 0x80) return;
+    low[b & 15] |= static_cast<unsigned char>(1u << (b >> 4));
+    high[b >> 4] = static_cast<unsigned char>(1u << (b >> 4));
+  }
+};
 
 class Words {
  public:
@@ -52,15 +62,10 @@ class Words {
   // Tells these words from every other set, and from this set before a change.
   uint64_t id() const { return id_; }
 
-  // Whether some word is matched in any case.
-  bool anyCase() const {
-    for (const Word& word : words_)
-      if (word.anyCase) return true;
-    return false;
-  }
-
   // The words as added.
   std::vector<std::string_view> list() const;
+  // Whether the word at `index` of list() is matched in any case.
+  bool inAnyCase(size_t index) const { return words_[index].anyCase; }
   bool operator==(const Words& other) const;
 
   // Whether the text at `text`, of which at least 16 bytes can be read, may
@@ -81,63 +86,39 @@ class Words {
     }
     return may;
   }
-#if GAMREC_HAVE_SSE2
-  // The same with AVX2; only code built for AVX2 may call it.
-  __attribute__((target("avx2"))) bool mayBeginAtAvx2(const char* text) const {
-    const PrefixGroup& group = groups_[groupOf_[static_cast<unsigned char>(text[0])]];
-    if (group.crowded) return mayBeginByEach(text);
-    const __m256i t =
-        _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text)));
-    const auto halves = [&](size_t k) __attribute__((target("avx2"))) {
-      const auto at = [&](const uint64_t(*rows)[2]) __attribute__((target("avx2"))) {
-        return _mm256_load_si256(reinterpret_cast<const __m256i*>(rows + k));
-      };
-      const __m256i differ = _mm256_and_si256(
-          _mm256_xor_si256(_mm256_or_si256(t, at(group.fold)), at(group.value)), at(group.mask));
-      const auto same = static_cast<uint32_t>(
-          _mm256_movemask_epi8(_mm256_cmpeq_epi8(differ, _mm256_setzero_si256())));
-      return ((same & 0xffff) == 0xffff ? 1u : 0u) | ((same >> 16) == 0xffff ? 1u : 0u);
-    };
-    return (halves(0) | halves(2)) != 0;
-  }
-  // The same with AVX-512: all four words of the group at once.
-  GAMREC_AVX512 bool mayBeginAtAvx512(const char* text) const {
-    const PrefixGroup& group = groups_[groupOf_[static_cast<unsigned char>(text[0])]];
-    if (group.crowded) return mayBeginByEach(text);
-    // The text's 16 bytes, once for each of the four words, in one load.
-    const __m512i t = _mm512_maskz_broadcast_i32x4(
-        0xffff, _mm_loadu_si128(reinterpret_cast<const __m128i*>(text)));
-    const __m512i differ =
-        _mm512_and_si512(_mm512_xor_si512(_mm512_or_si512(t, _mm512_load_si512(group.fold)),
-                                          _mm512_load_si512(group.value)),
-                         _mm512_load_si512(group.mask));
-    // A word's slot is two 64-bit halves, both the same as the text's.
-    const unsigned same = ~static_cast<unsigned>(_mm512_test_epi64_mask(differ, differ)) & 0xff;
-    return (same & (same >> 1) & 0x55) != 0;
-  }
-#endif
-
-#if GAMREC_HAVE_SSE2
-  // One bit for each of the 64 places at `bytes` (of which 70 can be read)
-  // where a word may begin as far as a few of the bytes there tell (see
-  // kLookedAt), with AVX-512; only code built for it may call it. Each of those
-  // bytes is looked up in a table of the groups of words that may have it there.
-  GAMREC_AVX512 uint64_t mayBeginBitsAvx512(const char* bytes) const {
-    __m512i groups = _mm512_set1_epi8(-1);
-    for (size_t k = 0; k < kLooked; ++k) {
-      const __m512i v = _mm512_loadu_si512(bytes + kLookedAt[k]);
-      // By the byte's low 7 bits: a byte of 0x80 or more is looked up as the
-      // byte below 0x80 that it shares its table entry with.
-      groups = _mm512_and_si512(
-          groups, _mm512_permutex2var_epi8(_mm512_loadu_si512(looked_.table[k]), v,
-                                           _mm512_loadu_si512(looked_.table[k] + 64)));
-    }
-    return _mm512_test_epi8_mask(groups, groups);
-  }
-#endif
-
-  // The bytes that begin a word, as a set for the vector scans.
+  // The tables the vector scans read (textio/skip.cpp), built with the words.
+  // The bytes that begin a word.
   const NibbleSet& firstBytes() const { return firstBytes_; }
+  // The first 16 bytes of the words that begin with one byte, four side by
+  // side, as a Prefix holds 8; a slot left over matches nothing.
+  static constexpr size_t kGroupSize = 4;
+  struct alignas(64) PrefixGroup {
+    uint64_t value[kGroupSize][2] = {}, mask[kGroupSize][2] = {}, fold[kGroupSize][2] = {};
+    bool crowded = false;  // more words than slots: compared one by one
+    bool whole = true;     // every word of the group lies whole in its 16 bytes
+  };
+  const PrefixGroup& groupOf(unsigned char first) const { return groups_[groupOf_[first]]; }
+  // Whether `text` (8 bytes can be read) may begin a word by its first 8 bytes,
+  // a word at a time.
+  bool mayBeginByEach(const char* text) const {
+    if (pairMayBegin(text) == 0) return false;
+    const auto b0 = static_cast<unsigned char>(text[0]);
+    uint64_t t;
+    std::memcpy(&t, text, 8);
+    for (size_t k = prefixStart_[b0]; k < prefixStart_[b0 + 1]; ++k) {
+      const Prefix& p = prefixesByFirst_[k];
+      if ((((t | p.fold) ^ p.value) & p.mask) == 0) return true;
+    }
+    return false;
+  }
+  // For each of a few of a word's first bytes, the groups of words (one bit
+  // each, at most 8, by their first byte) that may have each byte there. The
+  // bytes of a text looked at: its first three tell most words from most text,
+  // and its fifth and sixth most near misses ("Press from", "Drawing").
+  static constexpr std::array<size_t, 5> kLookedAt = {0, 1, 2, 4, 5};
+  static constexpr size_t kLooked = kLookedAt.size();
+  // By a byte's low 7 bits: the groups for it and for the byte 0x80 above it.
+  const uint8_t* lookedTable(size_t k) const { return looked_.table[k]; }
 
   // Whether a text beginning with the byte `c` may begin a word.
   bool mayStartWith(unsigned char c) const { return firsts_[c >> 6] >> (c & 63) & 1; }
@@ -160,38 +141,13 @@ class Words {
   struct Prefix {
     uint64_t value, mask, fold;
   };
-  // The first 16 bytes of the words that begin with one byte, as above, four
-  // side by side; a slot left over matches nothing.
-  static constexpr size_t kGroupSize = 4;
-  struct alignas(64) PrefixGroup {
-    uint64_t value[kGroupSize][2] = {}, mask[kGroupSize][2] = {}, fold[kGroupSize][2] = {};
-    bool crowded = false;  // more words than slots: compared one by one
-  };
   // Whether the two bytes at `text` may begin a word, as 1 or 0.
   uint64_t pairMayBegin(const char* text) const {
     const unsigned pair =
         unsigned{static_cast<unsigned char>(text[0])} << 8 | static_cast<unsigned char>(text[1]);
     return (pairs_[pair >> 6] >> (pair & 63)) & 1;
   }
-  // Whether `text` may begin a word by its first 8 bytes, a word at a time.
-  bool mayBeginByEach(const char* text) const {
-    if (pairMayBegin(text) == 0) return false;
-    const auto b0 = static_cast<unsigned char>(text[0]);
-    uint64_t t;
-    std::memcpy(&t, text, 8);
-    for (size_t k = prefixStart_[b0]; k < prefixStart_[b0 + 1]; ++k) {
-      const Prefix& p = prefixesByFirst_[k];
-      if ((((t | p.fold) ^ p.value) & p.mask) == 0) return true;
-    }
-    return false;
-  }
   void groupPrefixes();
-  // For each of a word's first bytes, the groups of words (one bit each, at
-  // most 8, by their first byte) that may have each byte there.
-  // The bytes of a text looked at: its first three tell most words from most
-  // text, and its fifth and sixth most near misses ("Press from", "Drawing").
-  static constexpr std::array<size_t, 5> kLookedAt = {0, 1, 2, 4, 5};
-  static constexpr size_t kLooked = kLookedAt.size();
   struct Looked {
     // By a byte's low 7 bits: the groups for it and for the byte 0x80 above it.
     uint8_t table[kLooked][128] = {};

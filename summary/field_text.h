@@ -1,0 +1,26 @@
+// Parts of a field as the tests take them, seen where they stand: the same
+// texts as trim(fromChar(...)) and dropFinalStop give, without a copy, so that
+// a test run on every such field of a long summary costs no allocation.
+#pragma once
+
+#include <string_view>
+
+namespace gamrec {
+
+// The text from character p (1-based) of `field`, without blanks at either
+// end; "" when p is past the end.
+inline std::string_view trimmedFrom(std::string_view field, long p) {
+  if (p < 1 || p > static_cast<long>(field.size())) return {};
+  field.remove_prefix(static_cast<size_t>(p - 1));
+  const size_t first = field.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return field.substr(first, field.find_last_not_of(' ') - first + 1);
+}
+
+// `text` without one final stop.
+inline std::string_view withoutFinalStop(std::string_view text) {
+  if (text.ends_with('.')) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace gamrec
