@@ -62,7 +62,7 @@ Questions it may ask:
 The screen shows the dialogue; standard error then says what happened to
 the record, with warnings and hints. A record that replaced an earlier one
 says how that compared (identical; it differed from line N on; which had M
-lines and differed from line N on) and where it was kept, on one line:
+lines) and where it was kept, on one line:
   gamrec: wrote demo1.gam (80 lines), replacing the earlier record (it
   differed from line 16 on), backup in demo1.gam.~2~
 

@@ -146,11 +146,10 @@ namespace {
 std::string earlierRecordNote(const RunReport& report) {
   if (!report.earlierLines) return "";
   if (report.firstDifferentLine == 0) return " (identical)";
-  const std::string from =
-      "differed from line " + std::to_string(report.firstDifferentLine) + " on";
-  if (*report.earlierLines == report.recordLines) return " (it " + from + ")";
+  if (*report.earlierLines == report.recordLines)
+    return " (it differed from line " + std::to_string(report.firstDifferentLine) + " on)";
   return " (which had " + std::to_string(*report.earlierLines) +
-         (*report.earlierLines == 1 ? " line and " : " lines and ") + from + ")";
+         (*report.earlierLines == 1 ? " line)" : " lines)");
 }
 
 }  // namespace

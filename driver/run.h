@@ -60,7 +60,7 @@ RunReport run(Platform& platform, GameRecord& record);
 //   wrote demo1.gam (80 lines)
 //   wrote demo1.gam (80 lines), replacing the earlier record (identical)
 //   ..., replacing the earlier record (it differed from line 16 on)
-//   ..., replacing the earlier record (which had 78 lines and differed from line 16 on)
+//   ..., replacing the earlier record (which had 78 lines)
 //   ..., replacing the earlier record (...), backup in demo1.gam.~2~
 // ("dry run: would have written ..." in a dry run, which makes no backup), or
 // "no record written: " and why.

@@ -468,8 +468,7 @@ TEST(Run, ReportsWhatBecameOfTheRecord) {
       {"old record\r\n",
        false,
        Kind::kNone,
-       "wrote demo1.gam (80 lines), replacing the earlier record (which had 1 line and "
-       "differed from line 1 on)",
+       "wrote demo1.gam (80 lines), replacing the earlier record (which had 1 line)",
        {"demo1.gam", "demo1.gam.~2~"}},
       {record,
        false,
@@ -485,20 +484,18 @@ TEST(Run, ReportsWhatBecameOfTheRecord) {
       {first78,
        false,
        Kind::kNone,
-       "wrote demo1.gam (80 lines), replacing the earlier record (which had 78 lines and "
-       "differed from line 79 on)",
+       "wrote demo1.gam (80 lines), replacing the earlier record (which had 78 lines)",
        {"demo1.gam", "demo1.gam.~2~"}},
       {"old",
        false,
        Kind::kNone,
-       "wrote demo1.gam (80 lines), replacing the earlier record (which had 1 line and "
-       "differed from line 1 on)",
+       "wrote demo1.gam (80 lines), replacing the earlier record (which had 1 line)",
        {"demo1.gam", "demo1.gam.~2~"}},
       {"",
        false,
        Kind::kNumbered,
-       "wrote demo1.gam (80 lines), replacing the earlier record (which had 0 lines and "
-       "differed from line 1 on), backup in demo1.gam.~3~",
+       "wrote demo1.gam (80 lines), replacing the earlier record (which had 0 lines), backup in "
+       "demo1.gam.~3~",
        {"demo1.gam", "demo1.gam.~2~", "demo1.gam.~3~"}},
       {record,
        false,
