@@ -4,10 +4,8 @@
 # no temporary file beside it. GAMREC names the binary; GAMREC_RUNNER, when set,
 # runs it (as in tests/run_golden.sh).
 set -u
-gamrec=$(realpath "${GAMREC:?set GAMREC to the gamrec binary}")
-runner=()
-[ -n "${GAMREC_RUNNER:-}" ] && read -r -a runner <<< "$GAMREC_RUNNER"
-[[ ${runner[0]:-} == */* ]] && runner[0]=$(realpath "${runner[0]}")
+# shellcheck source=binary.sh
+source "$(dirname "$0")/binary.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'exec 3>&- 2>/dev/null; rm -rf "$work"' EXIT

@@ -31,10 +31,8 @@
 # The scratch folder's name holds letters beyond ASCII, as a keeper's folder may.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
-gamrec=$(realpath "${GAMREC:?set GAMREC to the gamrec binary}")
-runner=()
-[ -n "${GAMREC_RUNNER:-}" ] && read -r -a runner <<< "$GAMREC_RUNNER"
-[[ ${runner[0]:-} == */* ]] && runner[0]=$(realpath "${runner[0]}")
+# shellcheck source=binary.sh
+source "$(dirname "$0")/binary.sh"
 cases=${1:-$here/golden}
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/gamrec-golden-été.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT

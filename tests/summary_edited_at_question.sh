@@ -10,11 +10,8 @@
 # Each is compared with a plain run on that summary, given the same answers:
 # the record, the screen, standard error and the exit status.
 set -u
-gamrec=$(realpath "${GAMREC:?set GAMREC to the gamrec binary}")
-# GAMREC_RUNNER, when set, runs the binary (Wine for the Windows build).
-runner=()
-[ -n "${GAMREC_RUNNER:-}" ] && read -r -a runner <<< "$GAMREC_RUNNER"
-[[ ${runner[0]:-} == */* ]] && runner[0]=$(realpath "${runner[0]}")
+# shellcheck source=binary.sh
+source "$(dirname "$0")/binary.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'exec 3>&- 2>/dev/null; rm -rf "$work"' EXIT

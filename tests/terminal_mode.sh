@@ -6,11 +6,9 @@
 # terminal. GAMREC names the binary; GAMREC_RUNNER, when set, runs it (as in
 # tests/run_golden.sh).
 set -u
-gamrec=$(realpath "${GAMREC:?set GAMREC to the gamrec binary}")
+# shellcheck source=binary.sh
+source "$(dirname "$0")/binary.sh"
 here=$(cd "$(dirname "$0")" && pwd)
-runner=()
-[ -n "${GAMREC_RUNNER:-}" ] && read -r -a runner <<< "$GAMREC_RUNNER"
-[[ ${runner[0]:-} == */* ]] && runner[0]=$(realpath "${runner[0]}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$here/../examples/demo1.sum" "$here/../examples/variant.h" "$here/../examples/judge.h" "$work/"
