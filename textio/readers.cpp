@@ -5,9 +5,9 @@
 #include <type_traits>
 
 #include "record/run_end.h"
-#include "textio/byte_scan.h"
-#include "textio/input_file_scan.h"
 #include "textio/printer.h"
+#include "textio/scan/byte_scan.h"
+#include "textio/scan/input_file_scan.h"
 
 namespace gamrec {
 

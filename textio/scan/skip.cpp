@@ -1,4 +1,4 @@
-#include "textio/skip.h"
+#include "textio/scan/skip.h"
 
 #include <algorithm>
 #include <array>
@@ -7,9 +7,9 @@
 #include <string>
 #include <type_traits>
 
-#include "textio/byte_scan.h"
-#include "textio/input_file_scan.h"
 #include "textio/readers.h"
+#include "textio/scan/byte_scan.h"
+#include "textio/scan/input_file_scan.h"
 
 namespace gamrec {
 
