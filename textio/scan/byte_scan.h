@@ -11,6 +11,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "textio/scan/line_ends.h"
+
 // GAMREC_SCALAR_SCAN (a build option) forces the scalar scans, to build and
 // test them where vectors are at hand.
 #if __has_include(<experimental/simd>) && !defined(GAMREC_SCALAR_SCAN)
@@ -218,23 +220,12 @@ inline bool hasAvx512() {
 
 // How many bytes the stop byte at `at` (a comma, a carriage return, a line
 // feed or code 0) ends a field or line with, as the readers see it: 1 for a
-// comma, and for a line feed where it ends lines (Unix line ends); 2 for a
-// carriage return with its line feed, 1 for one alone. 0 when the bytes alone
-// do not say: a lone line feed or code 0, which the byte-by-byte reader reads
-// its own way, and a carriage return whose next byte is not seen (they end
-// there) or is code 0, which is never delivered and may hide a line feed.
+// comma, otherwise the length of the line end there (line_ends.h), 0 when the
+// bytes alone do not say: code 0 and a lone line feed, which the byte-by-byte
+// reader reads its own way, and a carriage return whose next byte is not seen
+// or is code 0.
 inline size_t stopLength(std::string_view bytes, size_t at, bool unixLineEnds) {
-  switch (bytes[at]) {
-    case ',':
-      return 1;
-    case '\n':
-      return unixLineEnds ? 1 : 0;
-    case '\r':
-      if (at + 1 >= bytes.size() || bytes[at + 1] == '\0') return 0;
-      return bytes[at + 1] == '\n' ? 2 : 1;
-    default:
-      return 0;
-  }
+  return bytes[at] == ',' ? 1 : line_ends::lineEndLength(bytes, at, unixLineEnds);
 }
 
 }  // namespace gamrec

@@ -10,6 +10,7 @@
 #include "textio/readers.h"
 #include "textio/scan/byte_scan.h"
 #include "textio/scan/input_file_scan.h"
+#include "textio/scan/line_ends.h"
 
 namespace gamrec {
 
@@ -20,7 +21,8 @@ namespace {
 bool stopsPlainLines(std::string_view bytes, size_t at, bool unixLineEnds, const Words& words) {
   const char c = bytes[at];
   if (c == '\0') return true;
-  if (c == '\n' && !unixLineEnds && (at == 0 || bytes[at - 1] != '\r')) return true;
+  if (c == '\n' && !unixLineEnds && (at == 0 || line_ends::lineFeedIsLone(bytes[at - 1])))
+    return true;
   return words.mayStartWith(static_cast<unsigned char>(c)) &&
          words.mayBegin(bytes.substr(at), false);
 }
@@ -162,7 +164,7 @@ QuotedText quotedText(std::string_view bytes, size_t from, bool unixLineEnds) {
     if (bytes[i] == '\0') {
       text.odd = true;
     } else if (bytes[i] == '\n' && !unixLineEnds) {
-      if (i == from || bytes[i - 1] != '\r') text.odd = true;
+      if (i == from || line_ends::lineFeedIsLone(bytes[i - 1])) text.odd = true;
     } else {
       text.lineEnds = true;
     }
@@ -231,7 +233,7 @@ PlainField readPlainInPlace(std::string_view bytes, size_t at, bool unixLineEnds
       continue;
     }
     if (c == '\r') {
-      if (afterDroppedLineFeed) {
+      if (!line_ends::carriageReturnEnds(afterDroppedLineFeed)) {
         afterDroppedLineFeed = false;
         continue;
       }
@@ -241,14 +243,14 @@ PlainField readPlainInPlace(std::string_view bytes, size_t at, bool unixLineEnds
         field.outOfBytes = true;
         return field;
       }
-      at = bytes[after] == '\n' ? after + 1 : after;
+      at = after - 1 + line_ends::carriageReturnLength(bytes[after]);
       field.lineEnded = true;
       break;
     }
     afterDroppedLineFeed = false;
-    // Cleaning drops leading blanks and tabs, and a double quote after them.
+    // Cleaning drops what leads the field, and a double quote after it.
     if (!textBegun) {
-      if (c == ' ' || c == '\t') continue;
+      if (leadsField(c)) continue;
       textBegun = true;
       if (c == '"') continue;
     }
@@ -386,7 +388,7 @@ inline LineStarts lineStartsOf(uint64_t cr, uint64_t lf, uint64_t lineFeedNext, 
   if (unixLineEnds) return {lf << 1, lf >> 63};
   const uint64_t alone = cr & ~lineFeedNext;
   const uint64_t paired = cr & lineFeedNext;
-  return {(alone << 1) | (paired << 2), (alone >> 63) | (paired >> 62)};
+  return {line_ends::lineStarts(lf, cr << 1, paired << 2), (alone >> 63) | (paired >> 62)};
 }
 
 // Subtracts with a borrow in, and gives the borrow out.
@@ -451,8 +453,9 @@ struct BlockBytes {
     if (unixLineEnds) {
       lines = uint64_t{w[-1] == '\n'};
     } else {
-      lines = uint64_t{(w[-1] == '\r' && w[0] != '\n') || (w[-1] == '\n' && w[-2] == '\r')} |
-              (uint64_t{w[-1] == '\r' && w[0] == '\n'} << 1);
+      const uint64_t afterPair =
+          uint64_t{w[-2] == '\r' && w[-1] == '\n'} | (uint64_t{w[-1] == '\r' && w[0] == '\n'} << 1);
+      lines = line_ends::lineStarts(uint64_t{w[0] == '\n'}, uint64_t{w[-1] == '\r'}, afterPair);
     }
     return {lines | uint64_t{w[-1] == ','}, lines};
   }
@@ -475,12 +478,13 @@ class ShiftedBytes {
     if constexpr (unixLineEnds) {
       b.unsure |= c.carriageReturn;
     } else {
-      // A line feed ends a line only after a carriage return. A carriage
-      // return right after one that does not ends nothing, and one before
-      // code 0 may yet own a line feed after it.
-      b.loneLineFeeds = c.lineFeed & ~((c.carriageReturn << 1) | uint64_t{afterCarriageReturn_});
-      b.unsure |= c.carriageReturn & ((b.loneLineFeeds << 1) | uint64_t{afterLoneLineFeed_} |
-                                      (c.zero >> 1) | (uint64_t{after == '\0'} << 63));
+      // A carriage return that ends no line, and one before code 0, which may
+      // yet own a line feed after it, are unsure.
+      b.loneLineFeeds = line_ends::loneLineFeeds(
+          c.lineFeed, (c.carriageReturn << 1) | uint64_t{afterCarriageReturn_});
+      b.unsure |= line_ends::breakCarriageReturns(
+                      c.carriageReturn, (b.loneLineFeeds << 1) | uint64_t{afterLoneLineFeed_}) |
+                  (c.carriageReturn & ((c.zero >> 1) | (uint64_t{after == '\0'} << 63)));
       afterLoneLineFeed_ = (b.loneLineFeeds >> 63) != 0;
     }
     const uint64_t lineFeedNext = (c.lineFeed >> 1) | (uint64_t{after == '\n'} << 63);
@@ -516,7 +520,6 @@ struct OffsetBytesAvx512 {
   // the first of a scan the two before it.
   template <bool first>
   GAMREC_AVX512 BlockBytes at(const char* w) const {
-    const __m512i v = _mm512_loadu_si512(w);
     const __m512i before =
         first ? _mm512_maskz_loadu_epi8(~uint64_t{1}, w - 1) : _mm512_loadu_si512(w - 1);
     const __m512i after = _mm512_loadu_si512(w + 1);
@@ -535,17 +538,16 @@ struct OffsetBytesAvx512 {
       const __m512i twoBefore =
           first ? _mm512_maskz_loadu_epi8(~uint64_t{3}, w - 2) : _mm512_loadu_si512(w - 2);
       const uint64_t afterCarriageReturn = is(before, '\r');
-      // A line feed ends a line only after a carriage return. A carriage
-      // return right after one that does not ends nothing, and one before
-      // code 0 may yet own a line feed after it.
-      b.loneLineFeeds = _mm512_mask_cmpneq_epi8_mask(c.lineFeed, before, _mm512_set1_epi8('\r'));
+      // A carriage return that ends no line, and one before code 0, which may
+      // yet own a line feed after it, are unsure.
+      b.loneLineFeeds = line_ends::loneLineFeeds(c.lineFeed, afterCarriageReturn);
       const uint64_t afterLoneLineFeed =
           _mm512_mask_cmpneq_epi8_mask(afterLineFeed, twoBefore, _mm512_set1_epi8('\r'));
-      b.unsure |= (c.carriageReturn & afterLoneLineFeed) |
+      b.unsure |= line_ends::breakCarriageReturns(c.carriageReturn, afterLoneLineFeed) |
                   _mm512_mask_cmpeq_epi8_mask(c.carriageReturn, after, _mm512_setzero_si512());
-      // A line begins after a carriage return alone, or after one and its line feed.
-      b.lineStarts = _mm512_mask_cmpneq_epi8_mask(afterCarriageReturn, v, _mm512_set1_epi8('\n')) |
-                     _mm512_mask_cmpeq_epi8_mask(afterLineFeed, twoBefore, _mm512_set1_epi8('\r'));
+      const uint64_t afterPair =
+          _mm512_mask_cmpeq_epi8_mask(afterLineFeed, twoBefore, _mm512_set1_epi8('\r'));
+      b.lineStarts = line_ends::lineStarts(c.lineFeed, afterCarriageReturn, afterPair);
     }
     b.delimited = b.lineStarts | is(before, ',');
     return b;
@@ -861,7 +863,7 @@ FieldStep oneField(std::string_view bytes, size_t start, uint64_t base, bool uni
       size_t after = next + 1;
       while (after < size && bytes[after] == '\0') ++after;
       if (after == size) return {start, true, true};
-      next = bytes[after] == '\n' ? after + 1 : after;
+      next = after - 1 + line_ends::carriageReturnLength(bytes[after]);
     }
     // Only now, the field passed over, does a line begin after it.
     lineStart = c == '\r' || (c == '\n' && unixLineEnds);
@@ -881,23 +883,18 @@ FieldStep oneField(std::string_view bytes, size_t start, uint64_t base, bool uni
     lineStart = field.lineEnded;
     return {field.next};
   }
-  // The field as the reader cleans it: leading blanks and tabs go, and so does
-  // a double quote after them; trailing blanks do not matter here.
-  size_t text = first;
-  while (text < end && (bytes[text] == ' ' || bytes[text] == '\t')) ++text;
-  if (text < end && bytes[text] == '"') ++text;
+  // The field as the reader cleans it; trailing blanks do not matter here.
+  const size_t text = first + cleanedStart(bytes.substr(first, end - first)).at;
   if (words.mayBegin(bytes.substr(text, end - text), true)) return {start, true};
   lineStart = stop != ',';
   return {end + length};
 }
 
 // Whether the text of the field at `start` may begin one of `words` by its
-// first 16 bytes, as far as a quick look tells: its blanks and tabs, and a
-// double quote after them, are passed over first.
+// first 16 bytes, as far as a quick look tells: what leads it, and a double
+// quote after that, are passed over first.
 bool mayBeginFirst(std::string_view bytes, size_t start, const Words& words) {
-  size_t text = start;
-  while (text < bytes.size() && (bytes[text] == ' ' || bytes[text] == '\t')) ++text;
-  if (text < bytes.size() && bytes[text] == '"') ++text;
+  const size_t text = start + cleanedStart(bytes.substr(start)).at;
   return text + 16 <= bytes.size() && words.mayStartWith(static_cast<unsigned char>(bytes[text])) &&
          words.mayBeginAt(bytes.data() + text);
 }
