@@ -84,100 +84,80 @@ struct ByteClasses {
   uint64_t blank = 0, tab = 0;
 };
 
-// The classes of the 64 bytes at `bytes`: 16 bytes at a time with SSE2 where
-// the processor has it, otherwise one byte at a time.
-inline ByteClasses byteClasses(const char* bytes) {
-  ByteClasses c;
+// The bytes of a processor's vector, as the classing reads them: `kWidth`
+// bytes at a time, compared with a byte into one bit each. The classing loads
+// the same bytes for each byte it compares with; built together, they are
+// loaded once.
+struct ScalarLanes {
+  static constexpr int kWidth = 1;
+  static uint64_t equal(const char* bytes, char byte) { return uint64_t{*bytes == byte}; }
+};
+
 #if GAMREC_HAVE_SSE2
-  const auto bitsOf = [](__m128i v, char byte) {
-    return static_cast<uint64_t>(
-        static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(byte)))));
-  };
-  __m128i v[4];
-  uint64_t rare = 0;
-  for (int k = 0; k < 4; ++k) {
-    v[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * k));
-    const int shift = 16 * k;
-    c.comma |= bitsOf(v[k], ',') << shift;
-    c.carriageReturn |= bitsOf(v[k], '\r') << shift;
-    c.lineFeed |= bitsOf(v[k], '\n') << shift;
-    c.blank |= bitsOf(v[k], ' ') << shift;
-    c.tab |= bitsOf(v[k], '\t') << shift;
-    // Double quotes and code 0 are rare: looked for together first.
-    const __m128i any = _mm_or_si128(_mm_cmpeq_epi8(v[k], _mm_set1_epi8('"')),
-                                     _mm_cmpeq_epi8(v[k], _mm_setzero_si128()));
-    rare |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(any))) << shift;
+struct Sse2Lanes {
+  static constexpr int kWidth = 16;
+  static uint64_t equal(const char* bytes, char byte) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(byte))));
   }
-  if (rare != 0) {
-    for (int k = 0; k < 4; ++k) {
-      const int shift = 16 * k;
-      c.quote |= bitsOf(v[k], '"') << shift;
-      c.zero |= bitsOf(v[k], '\0') << shift;
-    }
+};
+
+// Only code built for AVX2 may use these (see hasAvx2()).
+struct Avx2Lanes {
+  static constexpr int kWidth = 32;
+  __attribute__((target("avx2"))) static uint64_t equal(const char* bytes, char byte) {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
+    return static_cast<uint32_t>(
+        _mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_set1_epi8(byte))));
   }
-#else
-  for (int i = 0; i < 64; ++i) {
-    const uint64_t bit = uint64_t{1} << i;
-    switch (bytes[i]) {
-      case ',':
-        c.comma |= bit;
-        break;
-      case '\r':
-        c.carriageReturn |= bit;
-        break;
-      case '\n':
-        c.lineFeed |= bit;
-        break;
-      case '"':
-        c.quote |= bit;
-        break;
-      case '\0':
-        c.zero |= bit;
-        break;
-      case ' ':
-        c.blank |= bit;
-        break;
-      case '\t':
-        c.tab |= bit;
-        break;
-      default:
-        break;
-    }
+};
+
+#define GAMREC_AVX512 __attribute__((target("avx2,avx512f,avx512bw,avx512vbmi")))
+
+// Only code built for AVX-512 may use these (see hasAvx512()).
+struct Avx512Lanes {
+  static constexpr int kWidth = 64;
+  GAMREC_AVX512 static uint64_t equal(const char* bytes, char byte) {
+    return _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(bytes), _mm512_set1_epi8(byte));
   }
+};
 #endif
+
+// The classes of the 64 bytes at `bytes`, `Lanes::kWidth` bytes at a time.
+// Code that classes with vectors wider than the processor's baseline is built
+// for them and takes this in whole (flatten).
+template <class Lanes>
+inline ByteClasses byteClassesOf(const char* bytes) {
+  constexpr int kVectors = 64 / Lanes::kWidth;
+  const auto bitsOf = [bytes](char byte) {
+    uint64_t bits = 0;
+    for (int k = 0; k < kVectors; ++k)
+      bits |= Lanes::equal(bytes + k * Lanes::kWidth, byte) << (k * Lanes::kWidth);
+    return bits;
+  };
+  ByteClasses c;
+  c.comma = bitsOf(',');
+  c.carriageReturn = bitsOf('\r');
+  c.lineFeed = bitsOf('\n');
+  c.blank = bitsOf(' ');
+  c.tab = bitsOf('\t');
+  // Double quotes and code 0 are rare: where a block takes more than one
+  // vector, they are looked for together first.
+  uint64_t rare = 0;
+  for (int k = 0; k < kVectors && kVectors > 1; ++k) {
+    const char* v = bytes + k * Lanes::kWidth;
+    rare |= Lanes::equal(v, '"') | Lanes::equal(v, '\0');
+  }
+  if (kVectors == 1 || rare != 0) {
+    c.quote = bitsOf('"');
+    c.zero = bitsOf('\0');
+  }
   return c;
 }
 
 #if GAMREC_HAVE_SSE2
-// The same with AVX2, 32 bytes at a time, for processors that have it (see
-// hasAvx2()); only code built for AVX2 may call it.
-__attribute__((target("avx2"))) inline ByteClasses byteClassesAvx2(const char* bytes) {
-  ByteClasses c;
-  const auto bitsOf = [](__m256i v, char byte) __attribute__((target("avx2"))) {
-    return static_cast<uint64_t>(
-        static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_set1_epi8(byte)))));
-  };
-  const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
-  const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + 32));
-  const auto both = [&](char byte) __attribute__((target("avx2"))) {
-    return bitsOf(low, byte) | (bitsOf(high, byte) << 32);
-  };
-  c.comma = both(',');
-  c.carriageReturn = both('\r');
-  c.lineFeed = both('\n');
-  c.blank = both(' ');
-  c.tab = both('\t');
-  const auto rareOf = [](__m256i v) __attribute__((target("avx2"))) {
-    const __m256i any = _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('"')),
-                                        _mm256_cmpeq_epi8(v, _mm256_setzero_si256()));
-    return static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(any)));
-  };
-  if ((rareOf(low) | (rareOf(high) << 32)) != 0) {
-    c.quote = both('"');
-    c.zero = both('\0');
-  }
-  return c;
-}
+// The classes with the processor's baseline vectors.
+inline ByteClasses byteClasses(const char* bytes) { return byteClassesOf<Sse2Lanes>(bytes); }
 
 // Whether the processor runs AVX2, and the environment does not hold
 // GAMREC_NO_AVX2, which tests the SSE2 scans on a processor that has it.
@@ -185,26 +165,6 @@ inline bool hasAvx2() {
   static const bool has =
       __builtin_cpu_supports("avx2") && std::getenv("GAMREC_NO_AVX2") == nullptr;
   return has;
-}
-
-#define GAMREC_AVX512 __attribute__((target("avx2,avx512f,avx512bw,avx512vbmi")))
-
-// The classes of 64 bytes with AVX-512, a whole 64 at a time, for processors
-// that have it (see hasAvx512()); only code built for it may call it.
-GAMREC_AVX512 inline ByteClasses byteClassesAvx512(const char* bytes) {
-  const __m512i v = _mm512_loadu_si512(bytes);
-  const auto bitsOf = [v](char byte) GAMREC_AVX512 {
-    return static_cast<uint64_t>(_mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(byte)));
-  };
-  ByteClasses c;
-  c.comma = bitsOf(',');
-  c.carriageReturn = bitsOf('\r');
-  c.lineFeed = bitsOf('\n');
-  c.quote = bitsOf('"');
-  c.zero = bitsOf('\0');
-  c.blank = bitsOf(' ');
-  c.tab = bitsOf('\t');
-  return c;
 }
 
 // Whether the processor runs AVX-512 with byte operations and byte tables, as
@@ -216,6 +176,8 @@ inline bool hasAvx512() {
                           std::getenv("GAMREC_NO_AVX512") == nullptr;
   return has;
 }
+#else
+inline ByteClasses byteClasses(const char* bytes) { return byteClassesOf<ScalarLanes>(bytes); }
 #endif
 
 // How many bytes the stop byte at `at` (a comma, a carriage return, a line

@@ -508,7 +508,7 @@ template <bool unixLineEnds>
 using ShiftedBytesPlain = ShiftedBytes<byteClasses, unixLineEnds>;
 #if GAMREC_HAVE_SSE2
 template <bool unixLineEnds>
-using ShiftedBytesAvx2 = ShiftedBytes<byteClassesAvx2, unixLineEnds>;
+using ShiftedBytesAvx2 = ShiftedBytes<byteClassesOf<Avx2Lanes>, unixLineEnds>;
 
 // The same with AVX-512: each block is read again a byte and two bytes before
 // it and a byte after it, and each byte compared with those around it all at
@@ -527,7 +527,7 @@ struct OffsetBytesAvx512 {
       return static_cast<uint64_t>(_mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8(byte)));
     };
     BlockBytes b;
-    b.c = byteClassesAvx512(w);
+    b.c = byteClassesOf<Avx512Lanes>(w);
     const ByteClasses& c = b.c;
     const uint64_t afterLineFeed = is(before, '\n');
     b.unsure = c.zero;
