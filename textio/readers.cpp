@@ -79,23 +79,16 @@ bool readQuoted(InputFile& file, Text& field) {
 // Gives whether a line end ended the field.
 template <typename Text>
 bool readPlain(InputFile& file, int c, Text& field) {
-  bool afterDroppedLineFeed = false;
+  line_ends::MailFieldBytes kinds;
   bool lineEnded = false;
   for (; c != kEnd && c != ','; c = file.get()) {
-    if (c == '\n') {
-      afterDroppedLineFeed = true;
-      continue;
-    }
-    if (c == '\r') {
-      if (!line_ends::carriageReturnEnds(afterDroppedLineFeed)) {
-        afterDroppedLineFeed = false;
-        continue;
-      }
+    const auto kind = kinds.next(static_cast<char>(c));
+    if (kind == line_ends::MailFieldBytes::kDropped) continue;
+    if (kind == line_ends::MailFieldBytes::kLineEnd) {
       consumeLineFeed(file);
       lineEnded = true;
       break;
     }
-    afterDroppedLineFeed = false;
     field += static_cast<char>(c);
     appendRun<',', '\r', '\n', '\0'>(file, field);
   }

@@ -28,6 +28,29 @@ constexpr bool carriageReturnEnds(bool afterLoneLineFeed) { return !afterLoneLin
 // the byte `after` follows.
 constexpr size_t carriageReturnLength(char after) { return after == '\n' ? 2 : 1; }
 
+// What a plain field makes of its bytes, one after another, with the line ends
+// of mail: it drops a lone line feed and a carriage return that belongs to
+// one, and ends at any other carriage return.
+class MailFieldBytes {
+ public:
+  enum Kind { kText, kDropped, kLineEnd };
+  Kind next(char c) {
+    if (c == '\n') {
+      afterLoneLineFeed_ = true;
+      return kDropped;
+    }
+    const bool lineFeedBefore = afterLoneLineFeed_;
+    afterLoneLineFeed_ = false;
+    if (c != '\r') return kText;
+    return carriageReturnEnds(lineFeedBefore) ? kLineEnd : kDropped;
+  }
+  // Ordinary bytes (no line feed, no carriage return) were taken in bulk.
+  void textTaken() { afterLoneLineFeed_ = false; }
+
+ private:
+  bool afterLoneLineFeed_ = false;
+};
+
 // How many bytes the line end at `at` of `bytes` takes, when the bytes alone
 // say that one stands there: 1 for a line feed with Unix line ends, 2 for a
 // carriage return with its line feed, 1 for one alone. 0 otherwise: for any

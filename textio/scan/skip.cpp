@@ -209,7 +209,7 @@ struct PlainField {
 };
 PlainField readPlainInPlace(std::string_view bytes, size_t at, bool unixLineEnds, size_t keep) {
   PlainField field;
-  bool afterDroppedLineFeed = false;
+  line_ends::MailFieldBytes kinds;
   bool textBegun = false;
   for (;;) {
     // Once the start is kept, only the field's end is sought: ordinary bytes
@@ -218,7 +218,7 @@ PlainField readPlainInPlace(std::string_view bytes, size_t at, bool unixLineEnds
       const size_t run = runLength<',', '\r', '\n', '\0'>(bytes.substr(at));
       if (run != 0) {
         at += run;
-        afterDroppedLineFeed = false;
+        kinds.textTaken();
       }
     }
     if (at == bytes.size()) {
@@ -231,15 +231,9 @@ PlainField readPlainInPlace(std::string_view bytes, size_t at, bool unixLineEnds
       field.lineEnded = c == '\n';
       break;
     }
-    if (c == '\n') {
-      afterDroppedLineFeed = true;
-      continue;
-    }
-    if (c == '\r') {
-      if (!line_ends::carriageReturnEnds(afterDroppedLineFeed)) {
-        afterDroppedLineFeed = false;
-        continue;
-      }
+    const auto kind = kinds.next(c);
+    if (kind == line_ends::MailFieldBytes::kDropped) continue;
+    if (kind == line_ends::MailFieldBytes::kLineEnd) {
       size_t after = at;
       while (after < bytes.size() && bytes[after] == '\0') ++after;
       if (after == bytes.size()) {
@@ -250,7 +244,6 @@ PlainField readPlainInPlace(std::string_view bytes, size_t at, bool unixLineEnds
       field.lineEnded = true;
       break;
     }
-    afterDroppedLineFeed = false;
     // Cleaning drops what leads the field, and a double quote after it.
     if (!textBegun) {
       if (leadsField(c)) continue;
