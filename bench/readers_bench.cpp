@@ -10,7 +10,7 @@
 
 #include "platform/input_file.h"
 #include "textio/readers.h"
-#include "textio/skip.h"
+#include "textio/scan/skip.h"
 
 namespace {
 

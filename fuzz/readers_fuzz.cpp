@@ -9,10 +9,10 @@
 
 #include "platform/fakes.h"
 #include "record/run_end.h"
-#include "textio/input_file_scan.h"
 #include "textio/readers.h"
-#include "textio/skip.h"
-#include "textio/skip_test_support.h"
+#include "textio/scan/input_file_scan.h"
+#include "textio/scan/skip.h"
+#include "textio/scan/skip_test_support.h"
 #include "textio/text.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/console.h"
 #include "platform/fakes.h"
 #include "platform/files.h"
-#include "textio/input_file_scan.h"
+#include "textio/scan/input_file_scan.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "platform/screen.h"
 #include "record/game_record.h"
-#include "textio/summary_file.h"
+#include "textio/scan/summary_file.h"
 #include "textio/words.h"
 
 namespace gamrec {

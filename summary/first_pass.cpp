@@ -18,8 +18,8 @@
 #include "summary/header.h"
 #include "summary/judge.h"
 #include "summary/variant_name.h"
-#include "textio/input_file_scan.h"
 #include "textio/readers.h"
+#include "textio/scan/input_file_scan.h"
 #include "textio/text.h"
 
 namespace gamrec {

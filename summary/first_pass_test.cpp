@@ -4,7 +4,7 @@
 
 #include "record/run_end.h"
 #include "summary/pass_test_support.h"
-#include "textio/input_file_scan.h"
+#include "textio/scan/input_file_scan.h"
 
 namespace gamrec {
 namespace {

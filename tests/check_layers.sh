@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks that every include of the tool's own code points down the layers,
 # never up: record < platform < textio < varparm < summary < outcome < output
-# < driver. Tests (*_test.cpp, *test_support.h) may include any layer; fuzz/
-# and bench/ stand outside. Prints each include that points up and fails if
+# < driver. A layer's subfolders (textio/scan/) are part of it. Tests
+# (*_test.cpp, *test_support.h) may include any layer; fuzz/ and bench/ stand
+# outside. Prints each include that points up and fails if
 # there is one.
 set -u
 cd "$(dirname "$0")/.."
@@ -16,7 +17,7 @@ bad=0
 checked=0
 for dir in "${layers[@]}"; do
   own=$(rank "$dir")
-  for file in "$dir"/*.h "$dir"/*.cpp; do
+  for file in "$dir"/*.h "$dir"/*.cpp "$dir"/*/*.h "$dir"/*/*.cpp; do
     [ -e "$file" ] || continue
     case "$file" in *_test.cpp | *test_support.h) continue ;; esac
     while IFS= read -r included; do

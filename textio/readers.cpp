@@ -5,9 +5,10 @@
 #include <type_traits>
 
 #include "record/run_end.h"
-#include "textio/byte_scan.h"
-#include "textio/input_file_scan.h"
 #include "textio/printer.h"
+#include "textio/scan/byte_scan.h"
+#include "textio/scan/input_file_scan.h"
+#include "textio/scan/line_ends.h"
 
 namespace gamrec {
 
@@ -72,31 +73,22 @@ bool readQuoted(InputFile& file, Text& field) {
   return false;
 }
 
-// A file that holds carriage returns ends its lines with CR LF, so a line feed
-// on its own there is no line end: it is a break inside a line, as a mail
-// program leaves where it wrapped one, and the field goes on across it. A
-// carriage return right after such a line feed (LF CR, a line end written the
-// other way round) belongs to that break and does not end the field either.
+// A plain field goes on across a line feed that ends no line (line_ends.h;
+// every line feed that get() delivers here is one, a carriage return taking
+// its own), which it drops, and across a carriage return that belongs to it.
 // Gives whether a line end ended the field.
 template <typename Text>
 bool readPlain(InputFile& file, int c, Text& field) {
-  bool afterDroppedLineFeed = false;
+  line_ends::MailFieldBytes kinds;
   bool lineEnded = false;
   for (; c != kEnd && c != ','; c = file.get()) {
-    if (c == '\n') {
-      afterDroppedLineFeed = true;
-      continue;
-    }
-    if (c == '\r') {
-      if (afterDroppedLineFeed) {
-        afterDroppedLineFeed = false;
-        continue;
-      }
+    const auto kind = kinds.next(static_cast<char>(c));
+    if (kind == line_ends::MailFieldBytes::kDropped) continue;
+    if (kind == line_ends::MailFieldBytes::kLineEnd) {
       consumeLineFeed(file);
       lineEnded = true;
       break;
     }
-    afterDroppedLineFeed = false;
     field += static_cast<char>(c);
     appendRun<',', '\r', '\n', '\0'>(file, field);
   }
@@ -115,12 +107,11 @@ bool readFieldFrom(InputFile& file, int c, Text& field) {
 template <typename Text>
 void readLineInto(InputFile& file, int c, Text& line) {
   if (c == kEnd) throw RunEnd::inputPastEnd(file.name());
-  // As in a plain field, a line feed on its own is a break inside the line,
-  // and a carriage return right after it (LF CR) is part of that break: both
-  // stay in the line, which goes on to the next carriage return.
+  // As in a plain field, a line feed that ends no line, and a carriage return
+  // that belongs to it, stay in the line, which goes on to the next line end.
   bool afterLoneLineFeed = false;
   for (; c != kEnd; c = file.get()) {
-    if (c == '\r' && !afterLoneLineFeed) {
+    if (c == '\r' && line_ends::carriageReturnEnds(afterLoneLineFeed)) {
       consumeLineFeed(file);
       break;
     }
@@ -147,13 +138,9 @@ std::string_view cleanedPart(std::string_view text) {
   if (!text.empty() && text.back() != ' ' && text.front() != ' ' && text.front() != '\t' &&
       text.front() != '\n' && text.front() != '"')
     return text;
-  const size_t start = text.find_first_not_of(" \t\n");
-  if (start == std::string_view::npos) return text.substr(text.size());
-  text.remove_prefix(start);
-  if (text.front() == '"') {
-    text.remove_prefix(1);
-    return text.substr(0, text.find('"'));
-  }
+  const CleanedStart start = cleanedStart(text);
+  text.remove_prefix(start.at);
+  if (start.quoted) return text.substr(0, text.find('"'));
   return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 

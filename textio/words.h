@@ -1,28 +1,16 @@
 // A few words that a reader looks for at the start of a field or a line. A
 // text is first sorted by its first byte, so that most texts cost one look in a
-// table, and then compared with the words of that byte whole.
+// table, and then compared with the words of that byte whole. The scans sift
+// texts for them with tables of their own (textio/scan/word_sift.h).
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace gamrec {
-
-// A set of ASCII bytes as two tables of 16, for testing many bytes at once: a
-// byte b is in the set when low[b % 16] and high[b / 16] share a bit.
-struct NibbleSet {
-  alignas(16) unsigned char low[16] = {};
-  alignas(16) unsigned char high[16] = {};
-  void add(unsigned char b) {
-    if (b >= 0x80) return;
-    low[b & 15] |= static_cast<unsigned char>(1u << (b >> 4));
-    high[b >> 4] = static_cast<unsigned char>(1u << (b >> 4));
-  }
-};
 
 class Words {
  public:
@@ -68,57 +56,10 @@ class Words {
   bool inAnyCase(size_t index) const { return words_[index].anyCase; }
   bool operator==(const Words& other) const;
 
-  // Whether the text at `text`, of which at least 16 bytes can be read, may
-  // begin one of the words as far as its first 16 bytes tell: a quick look for
-  // the scans, which take care that no byte of code 0 stands among them and
-  // check a `true` further. The words that begin with the text's first byte
-  // are compared at once.
-  bool mayBeginAt(const char* text) const {
-    const PrefixGroup& group = groups_[groupOf_[static_cast<unsigned char>(text[0])]];
-    if (group.crowded) return mayBeginByEach(text);
-    uint64_t front, back;
-    std::memcpy(&front, text, 8);
-    std::memcpy(&back, text + 8, 8);
-    bool may = false;
-    for (size_t k = 0; k < kGroupSize; ++k) {
-      may |= ((((front | group.fold[k][0]) ^ group.value[k][0]) & group.mask[k][0]) |
-              (((back | group.fold[k][1]) ^ group.value[k][1]) & group.mask[k][1])) == 0;
-    }
-    return may;
-  }
-  // The tables the vector scans read (textio/skip.cpp), built with the words.
-  // The bytes that begin a word.
-  const NibbleSet& firstBytes() const { return firstBytes_; }
-  // The first 16 bytes of the words that begin with one byte, four side by
-  // side, as a Prefix holds 8; a slot left over matches nothing.
-  static constexpr size_t kGroupSize = 4;
-  struct alignas(64) PrefixGroup {
-    uint64_t value[kGroupSize][2] = {}, mask[kGroupSize][2] = {}, fold[kGroupSize][2] = {};
-    bool crowded = false;  // more words than slots: compared one by one
-    bool whole = true;     // every word of the group lies whole in its 16 bytes
-  };
-  const PrefixGroup& groupOf(unsigned char first) const { return groups_[groupOf_[first]]; }
-  // Whether `text` (8 bytes can be read) may begin a word by its first 8 bytes,
-  // a word at a time.
-  bool mayBeginByEach(const char* text) const {
-    if (pairMayBegin(text) == 0) return false;
-    const auto b0 = static_cast<unsigned char>(text[0]);
-    uint64_t t;
-    std::memcpy(&t, text, 8);
-    for (size_t k = prefixStart_[b0]; k < prefixStart_[b0 + 1]; ++k) {
-      const Prefix& p = prefixesByFirst_[k];
-      if ((((t | p.fold) ^ p.value) & p.mask) == 0) return true;
-    }
-    return false;
-  }
-  // For each of a few of a word's first bytes, the groups of words (one bit
-  // each, at most 8, by their first byte) that may have each byte there. The
-  // bytes of a text looked at: its first three tell most words from most text,
-  // and its fifth and sixth most near misses ("Press from", "Drawing").
-  static constexpr std::array<size_t, 5> kLookedAt = {0, 1, 2, 4, 5};
-  static constexpr size_t kLooked = kLookedAt.size();
-  // By a byte's low 7 bits: the groups for it and for the byte 0x80 above it.
-  const uint8_t* lookedTable(size_t k) const { return looked_.table[k]; }
+  // The word at `index` of list(), and the indexes of those that a text
+  // beginning with the byte `first` may begin with, in the order added.
+  std::string_view word(size_t index) const { return words_[index].text; }
+  const std::vector<uint8_t>& withFirst(unsigned char first) const { return byFirst_[first]; }
 
   // Whether a text beginning with the byte `c` may begin a word.
   bool mayStartWith(unsigned char c) const { return firsts_[c >> 6] >> (c & 63) & 1; }
@@ -136,33 +77,8 @@ class Words {
     size_t firstDifference(std::string_view t) const;
   };
   bool mayBeginWithFirst(std::string_view text, bool whole) const;
-  // A word's first 8 bytes (or fewer), for comparing 8 bytes at once: those
-  // that matter, and the case bit of the letters matched in any case.
-  struct Prefix {
-    uint64_t value, mask, fold;
-  };
-  // Whether the two bytes at `text` may begin a word, as 1 or 0.
-  uint64_t pairMayBegin(const char* text) const {
-    const unsigned pair =
-        unsigned{static_cast<unsigned char>(text[0])} << 8 | static_cast<unsigned char>(text[1]);
-    return (pairs_[pair >> 6] >> (pair & 63)) & 1;
-  }
-  void groupPrefixes();
-  struct Looked {
-    // By a byte's low 7 bits: the groups for it and for the byte 0x80 above it.
-    uint8_t table[kLooked][128] = {};
-  };
-  void tableBytes();
-  Looked looked_;
   std::vector<Word> words_;
-  std::vector<Prefix> prefixes_;
-  std::vector<Prefix> prefixesByFirst_;      // the prefixes in the order of their first byte
-  std::array<uint16_t, 257> prefixStart_{};  // where those of each first byte begin
-  std::vector<PrefixGroup> groups_{1};       // the first matches nothing
-  std::array<uint16_t, 256> groupOf_{};      // the group of each first byte
   uint64_t id_ = 0;
-  NibbleSet firstBytes_;
-  std::array<uint64_t, 1024> pairs_{};             // one bit per pair of bytes that begins a word
   std::array<uint64_t, 4> firsts_{};               // one bit per byte that begins a word
   std::array<std::vector<uint8_t>, 256> byFirst_;  // the words that each byte begins
   size_t longest_ = 0;

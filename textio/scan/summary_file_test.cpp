@@ -1,4 +1,4 @@
-#include "textio/summary_file.h"
+#include "textio/scan/summary_file.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/fakes.h"
-#include "textio/input_file_scan.h"
-#include "textio/skip_test_support.h"
+#include "textio/scan/input_file_scan.h"
+#include "textio/scan/skip_test_support.h"
 #include "textio/text.h"
 
 namespace gamrec {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/input_file.h"
+#include "textio/scan/word_sift.h"
 #include "textio/words.h"
 
 namespace gamrec {
@@ -32,8 +33,9 @@ void passLongLinesNotBeginning(InputFile& file, const Words& words);
 // among which no line may begin with one.
 class PlainLines {
  public:
-  explicit PlainLines(Words words) : words_(std::move(words)) {}
+  explicit PlainLines(Words words) : words_(std::move(words)), sift_(words_) {}
   const Words& words() const { return words_; }
+  const WordSift& sift() const { return sift_; }
 
   // Notes that every line from the line start `begin` to the line start `end`
   // of `file` cannot begin with a word.
@@ -50,13 +52,14 @@ class PlainLines {
   // Whether the notes reach past `offset` of `file`.
   bool knowsLinesAfter(const InputFile& file, uint64_t offset) const;
   // The notes' words and `fieldWords` together, for a scan that looks for both.
-  const Words& withFieldWords(const Words& fieldWords);
+  const WordSift& withFieldWords(const Words& fieldWords);
 
  private:
   static constexpr size_t kMostStretches = size_t{1} << 16;  // 1 MiB of notes at most
   Words words_;
-  Words withFieldWords_;       // words_ and the field words of the last scan
-  uint64_t fieldWordsId_ = 0;  // which they were
+  WordSift sift_;
+  std::optional<WordSift> withFieldWords_;  // words_ and the field words of the last scan
+  uint64_t fieldWordsId_ = 0;               // which they were
   uint64_t fileSize_ = 0;
   bool unixLineEnds_ = false;
   std::vector<std::pair<uint64_t, uint64_t>> stretches_;  // in file order

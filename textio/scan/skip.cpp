@@ -1,4 +1,4 @@
-#include "textio/skip.h"
+#include "textio/scan/skip.h"
 
 #include <algorithm>
 #include <array>
@@ -7,9 +7,11 @@
 #include <string>
 #include <type_traits>
 
-#include "textio/byte_scan.h"
-#include "textio/input_file_scan.h"
 #include "textio/readers.h"
+#include "textio/scan/byte_scan.h"
+#include "textio/scan/input_file_scan.h"
+#include "textio/scan/line_ends.h"
+#include "textio/scan/word_sift.h"
 
 namespace gamrec {
 
@@ -17,10 +19,11 @@ namespace {
 
 // Whether the lines at `at` cannot be passed over unread: a byte of code 0 or a
 // line feed that ends no line is read differently, and a word may begin there.
-bool stopsPlainLines(std::string_view bytes, size_t at, bool unixLineEnds, const Words& words) {
+bool stopsPlainLines(std::string_view bytes, size_t at, bool unixLineEnds, const WordSift& words) {
   const char c = bytes[at];
   if (c == '\0') return true;
-  if (c == '\n' && !unixLineEnds && (at == 0 || bytes[at - 1] != '\r')) return true;
+  if (c == '\n' && !unixLineEnds && (at == 0 || line_ends::lineFeedIsLone(bytes[at - 1])))
+    return true;
   return words.mayStartWith(static_cast<unsigned char>(c)) &&
          words.mayBegin(bytes.substr(at), false);
 }
@@ -28,11 +31,11 @@ bool stopsPlainLines(std::string_view bytes, size_t at, bool unixLineEnds, const
 // The length of the start of `bytes`, which begin a line, that holds plain lines
 // only (every carriage return ends a line, every line feed belongs to one) and
 // none of `words` anywhere.
-size_t plainLinesWithout(std::string_view bytes, bool unixLineEnds, const Words& words) {
+size_t plainLinesWithout(std::string_view bytes, bool unixLineEnds, const WordSift& words) {
   if (bytes.empty()) return 0;
   size_t n = 0;
 #if GAMREC_HAVE_SIMD
-  const std::vector<std::string_view> list = words.list();
+  const std::vector<std::string_view> list = words.words().list();
   if (list.size() <= 2 &&
       std::all_of(list.begin(), list.end(), [](auto w) { return w.size() >= 2; })) {
     // A vector at a time, each byte with the one before and the one after it;
@@ -51,7 +54,8 @@ size_t plainLinesWithout(std::string_view bytes, bool unixLineEnds, const Words&
       for (size_t j = 0; j < 2; ++j) {
         const char c = index < list.size() ? list[index][j] : '\0';
         const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-        const char fold = index < list.size() && words.inAnyCase(index) && letter ? 0x20 : 0;
+        const char fold =
+            index < list.size() && words.words().inAnyCase(index) && letter ? 0x20 : 0;
         pair.value[j] = splat(static_cast<char>(c | fold));
         pair.fold[j] = splat(fold);
       }
@@ -92,14 +96,15 @@ size_t plainLinesWithout(std::string_view bytes, bool unixLineEnds, const Words&
 // offsets in the file.
 class LineNotes {
  public:
-  LineNotes(PlainLines* lines, InputFile& file) : lines_(lines), file_(file) {}
+  LineNotes(PlainLines* lines, InputFile& file)
+      : lines_(lines), words_(lines ? &lines->sift() : nullptr), file_(file) {}
   // A line, as the line reader reads it, begins at `at` with the bytes `rest`
   // (to the end of the buffer).
   void lineStart(uint64_t at, std::string_view rest) {
     if (!lines_) return;
     size_t blanks = 0;
     while (blanks < rest.size() && rest[blanks] == ' ') ++blanks;
-    lineStart(at, lines_->words().mayBegin(rest.substr(blanks), false));
+    lineStart(at, words_->mayBegin(rest.substr(blanks), false));
   }
   // The same for a line that may begin a word, or that the notes cannot vouch for.
   void lineStart(uint64_t at, bool mayMatter) {
@@ -131,10 +136,10 @@ class LineNotes {
     if (open_ && begin_ < lineStart_) lines_->add(file_, begin_, lineStart_);
   }
   bool taking() const { return lines_ != nullptr; }
-  const Words& words() const { return lines_->words(); }
 
  private:
   PlainLines* lines_;
+  const WordSift* words_;  // the notes' words
   InputFile& file_;
   bool open_ = false;
   uint64_t begin_ = 0;
@@ -162,7 +167,7 @@ QuotedText quotedText(std::string_view bytes, size_t from, bool unixLineEnds) {
     if (bytes[i] == '\0') {
       text.odd = true;
     } else if (bytes[i] == '\n' && !unixLineEnds) {
-      if (i == from || bytes[i - 1] != '\r') text.odd = true;
+      if (i == from || line_ends::lineFeedIsLone(bytes[i - 1])) text.odd = true;
     } else {
       text.lineEnds = true;
     }
@@ -204,7 +209,7 @@ struct PlainField {
 };
 PlainField readPlainInPlace(std::string_view bytes, size_t at, bool unixLineEnds, size_t keep) {
   PlainField field;
-  bool afterDroppedLineFeed = false;
+  line_ends::MailFieldBytes kinds;
   bool textBegun = false;
   for (;;) {
     // Once the start is kept, only the field's end is sought: ordinary bytes
@@ -213,7 +218,7 @@ PlainField readPlainInPlace(std::string_view bytes, size_t at, bool unixLineEnds
       const size_t run = runLength<',', '\r', '\n', '\0'>(bytes.substr(at));
       if (run != 0) {
         at += run;
-        afterDroppedLineFeed = false;
+        kinds.textTaken();
       }
     }
     if (at == bytes.size()) {
@@ -226,29 +231,22 @@ PlainField readPlainInPlace(std::string_view bytes, size_t at, bool unixLineEnds
       field.lineEnded = c == '\n';
       break;
     }
-    if (c == '\n') {
-      afterDroppedLineFeed = true;
-      continue;
-    }
-    if (c == '\r') {
-      if (afterDroppedLineFeed) {
-        afterDroppedLineFeed = false;
-        continue;
-      }
+    const auto kind = kinds.next(c);
+    if (kind == line_ends::MailFieldBytes::kDropped) continue;
+    if (kind == line_ends::MailFieldBytes::kLineEnd) {
       size_t after = at;
       while (after < bytes.size() && bytes[after] == '\0') ++after;
       if (after == bytes.size()) {
         field.outOfBytes = true;
         return field;
       }
-      at = bytes[after] == '\n' ? after + 1 : after;
+      at = after - 1 + line_ends::carriageReturnLength(bytes[after]);
       field.lineEnded = true;
       break;
     }
-    afterDroppedLineFeed = false;
-    // Cleaning drops leading blanks and tabs, and a double quote after them.
+    // Cleaning drops what leads the field, and a double quote after it.
     if (!textBegun) {
-      if (c == ' ' || c == '\t') continue;
+      if (leadsField(c)) continue;
       textBegun = true;
       if (c == '"') continue;
     }
@@ -270,13 +268,16 @@ struct FieldStep {
 
 // The ways to look at the text at `text`, of which at least 16 bytes can be
 // read, for whether it may begin one of `words` as far as its first 16 bytes
-// tell: Words::mayBeginAt, and the same with vectors. The words that begin
+// tell: WordSift::mayBeginAt, and the same with vectors. The words that begin
 // with the text's first byte are compared at once.
-inline bool mayBeginAtPlain(const Words& words, const char* text) { return words.mayBeginAt(text); }
+inline bool mayBeginAtPlain(const WordSift& words, const char* text) {
+  return words.mayBeginAt(text);
+}
 #if GAMREC_HAVE_SSE2
 // With AVX2; only code built for AVX2 may call it.
-__attribute__((target("avx2"))) inline bool mayBeginAtAvx2(const Words& words, const char* text) {
-  const Words::PrefixGroup& group = words.groupOf(static_cast<unsigned char>(text[0]));
+__attribute__((target("avx2"))) inline bool mayBeginAtAvx2(const WordSift& words,
+                                                           const char* text) {
+  const WordSift::PrefixGroup& group = words.groupOf(static_cast<unsigned char>(text[0]));
   if (group.crowded) return words.mayBeginByEach(text);
   const __m256i t =
       _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text)));
@@ -293,8 +294,8 @@ __attribute__((target("avx2"))) inline bool mayBeginAtAvx2(const Words& words, c
   return (halves(0) | halves(2)) != 0;
 }
 // With AVX-512: all four words of the group at once.
-GAMREC_AVX512 inline bool mayBeginAtAvx512(const Words& words, const char* text) {
-  const Words::PrefixGroup& group = words.groupOf(static_cast<unsigned char>(text[0]));
+GAMREC_AVX512 inline bool mayBeginAtAvx512(const WordSift& words, const char* text) {
+  const WordSift::PrefixGroup& group = words.groupOf(static_cast<unsigned char>(text[0]));
   if (group.crowded) return words.mayBeginByEach(text);
   // The text's 16 bytes, once for each of the four words, in one load.
   const __m512i t =
@@ -335,19 +336,20 @@ __attribute__((target("avx2"))) inline uint64_t bitsInSetAvx2(const char* bytes,
 
 // The ways to sift the 64 places of a block for those where a word may begin:
 // where no vector can, every place may.
-inline uint64_t anyBits(const char*, const Words&) { return ~uint64_t{0}; }
+inline uint64_t anyBits(const char*, const WordSift&) { return ~uint64_t{0}; }
 #if GAMREC_HAVE_SSE2
 // By the first byte, with AVX2.
-__attribute__((target("avx2"))) inline uint64_t firstBytesAvx2(const char* w, const Words& words) {
+__attribute__((target("avx2"))) inline uint64_t firstBytesAvx2(const char* w,
+                                                               const WordSift& words) {
   return bitsInSetAvx2(w, words.firstBytes());
 }
-// By a few of the first bytes (Words::kLookedAt), with AVX-512, for the 64
+// By a few of the first bytes (WordSift::kLookedAt), with AVX-512, for the 64
 // places at `w` (of which 70 can be read). Each of those bytes is looked up in
 // a table of the groups of words that may have it there.
-GAMREC_AVX512 inline uint64_t firstBytesAvx512(const char* w, const Words& words) {
+GAMREC_AVX512 inline uint64_t firstBytesAvx512(const char* w, const WordSift& words) {
   __m512i groups = _mm512_set1_epi8(-1);
-  for (size_t k = 0; k < Words::kLooked; ++k) {
-    const __m512i v = _mm512_loadu_si512(w + Words::kLookedAt[k]);
+  for (size_t k = 0; k < WordSift::kLooked; ++k) {
+    const __m512i v = _mm512_loadu_si512(w + WordSift::kLookedAt[k]);
     // By the byte's low 7 bits: a byte of 0x80 or more is looked up as the
     // byte below 0x80 that it shares its table entry with.
     const uint8_t* table = words.lookedTable(k);
@@ -386,7 +388,7 @@ inline LineStarts lineStartsOf(uint64_t cr, uint64_t lf, uint64_t lineFeedNext, 
   if (unixLineEnds) return {lf << 1, lf >> 63};
   const uint64_t alone = cr & ~lineFeedNext;
   const uint64_t paired = cr & lineFeedNext;
-  return {(alone << 1) | (paired << 2), (alone >> 63) | (paired >> 62)};
+  return {line_ends::lineStarts(lf, cr << 1, paired << 2), (alone >> 63) | (paired >> 62)};
 }
 
 // Subtracts with a borrow in, and gives the borrow out.
@@ -451,8 +453,9 @@ struct BlockBytes {
     if (unixLineEnds) {
       lines = uint64_t{w[-1] == '\n'};
     } else {
-      lines = uint64_t{(w[-1] == '\r' && w[0] != '\n') || (w[-1] == '\n' && w[-2] == '\r')} |
-              (uint64_t{w[-1] == '\r' && w[0] == '\n'} << 1);
+      const uint64_t afterPair =
+          uint64_t{w[-2] == '\r' && w[-1] == '\n'} | (uint64_t{w[-1] == '\r' && w[0] == '\n'} << 1);
+      lines = line_ends::lineStarts(uint64_t{w[0] == '\n'}, uint64_t{w[-1] == '\r'}, afterPair);
     }
     return {lines | uint64_t{w[-1] == ','}, lines};
   }
@@ -475,12 +478,13 @@ class ShiftedBytes {
     if constexpr (unixLineEnds) {
       b.unsure |= c.carriageReturn;
     } else {
-      // A line feed ends a line only after a carriage return. A carriage
-      // return right after one that does not ends nothing, and one before
-      // code 0 may yet own a line feed after it.
-      b.loneLineFeeds = c.lineFeed & ~((c.carriageReturn << 1) | uint64_t{afterCarriageReturn_});
-      b.unsure |= c.carriageReturn & ((b.loneLineFeeds << 1) | uint64_t{afterLoneLineFeed_} |
-                                      (c.zero >> 1) | (uint64_t{after == '\0'} << 63));
+      // A carriage return that ends no line, and one before code 0, which may
+      // yet own a line feed after it, are unsure.
+      b.loneLineFeeds = line_ends::loneLineFeeds(
+          c.lineFeed, (c.carriageReturn << 1) | uint64_t{afterCarriageReturn_});
+      b.unsure |= line_ends::breakCarriageReturns(
+                      c.carriageReturn, (b.loneLineFeeds << 1) | uint64_t{afterLoneLineFeed_}) |
+                  (c.carriageReturn & ((c.zero >> 1) | (uint64_t{after == '\0'} << 63)));
       afterLoneLineFeed_ = (b.loneLineFeeds >> 63) != 0;
     }
     const uint64_t lineFeedNext = (c.lineFeed >> 1) | (uint64_t{after == '\n'} << 63);
@@ -504,7 +508,7 @@ template <bool unixLineEnds>
 using ShiftedBytesPlain = ShiftedBytes<byteClasses, unixLineEnds>;
 #if GAMREC_HAVE_SSE2
 template <bool unixLineEnds>
-using ShiftedBytesAvx2 = ShiftedBytes<byteClassesAvx2, unixLineEnds>;
+using ShiftedBytesAvx2 = ShiftedBytes<byteClassesOf<Avx2Lanes>, unixLineEnds>;
 
 // The same with AVX-512: each block is read again a byte and two bytes before
 // it and a byte after it, and each byte compared with those around it all at
@@ -516,7 +520,6 @@ struct OffsetBytesAvx512 {
   // the first of a scan the two before it.
   template <bool first>
   GAMREC_AVX512 BlockBytes at(const char* w) const {
-    const __m512i v = _mm512_loadu_si512(w);
     const __m512i before =
         first ? _mm512_maskz_loadu_epi8(~uint64_t{1}, w - 1) : _mm512_loadu_si512(w - 1);
     const __m512i after = _mm512_loadu_si512(w + 1);
@@ -524,7 +527,7 @@ struct OffsetBytesAvx512 {
       return static_cast<uint64_t>(_mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8(byte)));
     };
     BlockBytes b;
-    b.c = byteClassesAvx512(w);
+    b.c = byteClassesOf<Avx512Lanes>(w);
     const ByteClasses& c = b.c;
     const uint64_t afterLineFeed = is(before, '\n');
     b.unsure = c.zero;
@@ -535,17 +538,16 @@ struct OffsetBytesAvx512 {
       const __m512i twoBefore =
           first ? _mm512_maskz_loadu_epi8(~uint64_t{3}, w - 2) : _mm512_loadu_si512(w - 2);
       const uint64_t afterCarriageReturn = is(before, '\r');
-      // A line feed ends a line only after a carriage return. A carriage
-      // return right after one that does not ends nothing, and one before
-      // code 0 may yet own a line feed after it.
-      b.loneLineFeeds = _mm512_mask_cmpneq_epi8_mask(c.lineFeed, before, _mm512_set1_epi8('\r'));
+      // A carriage return that ends no line, and one before code 0, which may
+      // yet own a line feed after it, are unsure.
+      b.loneLineFeeds = line_ends::loneLineFeeds(c.lineFeed, afterCarriageReturn);
       const uint64_t afterLoneLineFeed =
           _mm512_mask_cmpneq_epi8_mask(afterLineFeed, twoBefore, _mm512_set1_epi8('\r'));
-      b.unsure |= (c.carriageReturn & afterLoneLineFeed) |
+      b.unsure |= line_ends::breakCarriageReturns(c.carriageReturn, afterLoneLineFeed) |
                   _mm512_mask_cmpeq_epi8_mask(c.carriageReturn, after, _mm512_setzero_si512());
-      // A line begins after a carriage return alone, or after one and its line feed.
-      b.lineStarts = _mm512_mask_cmpneq_epi8_mask(afterCarriageReturn, v, _mm512_set1_epi8('\n')) |
-                     _mm512_mask_cmpeq_epi8_mask(afterLineFeed, twoBefore, _mm512_set1_epi8('\r'));
+      const uint64_t afterPair =
+          _mm512_mask_cmpeq_epi8_mask(afterLineFeed, twoBefore, _mm512_set1_epi8('\r'));
+      b.lineStarts = line_ends::lineStarts(c.lineFeed, afterCarriageReturn, afterPair);
     }
     b.delimited = b.lineStarts | is(before, ',');
     return b;
@@ -575,8 +577,8 @@ struct BlockMasks {
 // scan, which begins at a field start); `carry` is left for the next. `sift`
 // gives the places where a word may begin; with `noting` the texts of lines
 // past their blanks are sifted too.
-template <uint64_t (*sift)(const char*, const Words&), bool noting, bool first, class Bytes>
-inline BlockMasks blockMasks(const char* w, Bytes& bytesOf, const Words& lookFor,
+template <uint64_t (*sift)(const char*, const WordSift&), bool noting, bool first, class Bytes>
+inline BlockMasks blockMasks(const char* w, Bytes& bytesOf, const WordSift& lookFor,
                              BlockCarries& carry) {
   const BlockBytes b = bytesOf.template at<first>(w);
   const ByteClasses& c = b.c;
@@ -696,10 +698,11 @@ struct BlocksSeen {
 // places are looked at while the next block is classed, at least one without a
 // branch: the sift's answer comes late in a block's work, and a branch on it
 // there would keep the processor waiting each time it guessed wrong.
-template <template <bool unixLineEnds> class BytesOf, uint64_t (*sift)(const char*, const Words&),
-          bool (*mayBeginAt)(const Words&, const char*), int looks>
+template <template <bool unixLineEnds> class BytesOf,
+          uint64_t (*sift)(const char*, const WordSift&),
+          bool (*mayBeginAt)(const WordSift&, const char*), int looks>
 size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLineEnds,
-                   const Words& lookFor, LineNotes& notes, bool& lineStart) {
+                   const WordSift& lookFor, LineNotes& notes, bool& lineStart) {
   // A line that may begin one of the notes' words is taken care over as a
   // field that may begin one: its text, past blanks, is looked at too.
   // `lookFor` holds both kinds of words.
@@ -817,7 +820,7 @@ size_t plainBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLi
 // The same built for AVX2, with all it calls.
 __attribute__((target("avx2"), flatten)) size_t plainBlocksAvx2(std::string_view bytes, size_t at,
                                                                 uint64_t base, bool unixLineEnds,
-                                                                const Words& lookFor,
+                                                                const WordSift& lookFor,
                                                                 LineNotes& notes, bool& lineStart) {
   return plainBlocks<ShiftedBytesAvx2, firstBytesAvx2, mayBeginAtAvx2, 2>(
       bytes, at, base, unixLineEnds, lookFor, notes, lineStart);
@@ -825,7 +828,7 @@ __attribute__((target("avx2"), flatten)) size_t plainBlocksAvx2(std::string_view
 // And for AVX-512.
 GAMREC_AVX512 __attribute__((flatten)) size_t plainBlocksAvx512(std::string_view bytes, size_t at,
                                                                 uint64_t base, bool unixLineEnds,
-                                                                const Words& lookFor,
+                                                                const WordSift& lookFor,
                                                                 LineNotes& notes, bool& lineStart) {
   return plainBlocks<OffsetBytesAvx512, firstBytesAvx512, mayBeginAtAvx512, 0>(
       bytes, at, base, unixLineEnds, lookFor, notes, lineStart);
@@ -835,7 +838,7 @@ GAMREC_AVX512 __attribute__((flatten)) size_t plainBlocksAvx512(std::string_view
 // Passes over the field at `start` of `bytes` (at `base` in the file) the way
 // the field reader reads it, unless it may begin a word.
 FieldStep oneField(std::string_view bytes, size_t start, uint64_t base, bool unixLineEnds,
-                   const Words& words, LineNotes& notes, bool& lineStart) {
+                   const WordSift& words, LineNotes& notes, bool& lineStart) {
   const size_t size = bytes.size();
   // The field reader skips blanks first (and bytes of code 0, never read); a
   // double quote then opens a quoted field.
@@ -861,7 +864,7 @@ FieldStep oneField(std::string_view bytes, size_t start, uint64_t base, bool uni
       size_t after = next + 1;
       while (after < size && bytes[after] == '\0') ++after;
       if (after == size) return {start, true, true};
-      next = bytes[after] == '\n' ? after + 1 : after;
+      next = after - 1 + line_ends::carriageReturnLength(bytes[after]);
     }
     // Only now, the field passed over, does a line begin after it.
     lineStart = c == '\r' || (c == '\n' && unixLineEnds);
@@ -881,23 +884,18 @@ FieldStep oneField(std::string_view bytes, size_t start, uint64_t base, bool uni
     lineStart = field.lineEnded;
     return {field.next};
   }
-  // The field as the reader cleans it: leading blanks and tabs go, and so does
-  // a double quote after them; trailing blanks do not matter here.
-  size_t text = first;
-  while (text < end && (bytes[text] == ' ' || bytes[text] == '\t')) ++text;
-  if (text < end && bytes[text] == '"') ++text;
+  // The field as the reader cleans it; trailing blanks do not matter here.
+  const size_t text = first + cleanedStart(bytes.substr(first, end - first)).at;
   if (words.mayBegin(bytes.substr(text, end - text), true)) return {start, true};
   lineStart = stop != ',';
   return {end + length};
 }
 
 // Whether the text of the field at `start` may begin one of `words` by its
-// first 16 bytes, as far as a quick look tells: its blanks and tabs, and a
-// double quote after them, are passed over first.
-bool mayBeginFirst(std::string_view bytes, size_t start, const Words& words) {
-  size_t text = start;
-  while (text < bytes.size() && (bytes[text] == ' ' || bytes[text] == '\t')) ++text;
-  if (text < bytes.size() && bytes[text] == '"') ++text;
+// first 16 bytes, as far as a quick look tells: what leads it, and a double
+// quote after that, are passed over first.
+bool mayBeginFirst(std::string_view bytes, size_t start, const WordSift& words) {
+  const size_t text = start + cleanedStart(bytes.substr(start)).at;
   return text + 16 <= bytes.size() && words.mayStartWith(static_cast<unsigned char>(bytes[text])) &&
          words.mayBeginAt(bytes.data() + text);
 }
@@ -907,7 +905,7 @@ bool mayBeginFirst(std::string_view bytes, size_t start, const Words& words) {
 // `bytes` stand at `base` in the file; `lineStart` says whether a line begins
 // with them, and then whether one begins where the scan stopped.
 FieldScan unwantedFields(std::string_view bytes, uint64_t base, bool unixLineEnds,
-                         const Words& words, const Words& lookFor, LineNotes& notes,
+                         const WordSift& words, const WordSift& lookFor, LineNotes& notes,
                          bool& lineStart) {
   size_t start = 0;
   for (;;) {
@@ -953,7 +951,7 @@ bool afterLineEnd(std::string_view before, std::string_view after, bool unixLine
 // Passes over the field ahead, unheld, when it runs past the buffer and the
 // start of its text, which the buffer shows, begins none of `words`; gives
 // whether it did. The lines within it are not vouched for in the notes.
-bool passLongField(InputFile& file, const Words& words, LineNotes& notes, bool& lineStart) {
+bool passLongField(InputFile& file, const WordSift& words, LineNotes& notes, bool& lineStart) {
   const std::string_view bytes = InputFileScan::buffered(file);
   const std::optional<uint64_t> base = InputFileScan::offset(file);
   if (bytes.empty() || !base) return false;
@@ -999,7 +997,7 @@ void passLongLinesNotBeginning(InputFile& file, const Words& words) {
     // The line runs past what the buffer can hold.
     const size_t blanks = std::min(bytes.find_first_not_of(' '), bytes.size());
     const std::string_view text = bytes.substr(blanks);
-    if (text.size() <= words.longest() || words.mayBegin(text, false)) return;
+    if (text.size() <= words.longest() || WordSift::of(words).mayBegin(text, false)) return;
     passLine(file);
     skipLinesWithout(file, words);
   }
@@ -1008,7 +1006,7 @@ void passLongLinesNotBeginning(InputFile& file, const Words& words) {
 void skipLinesWithout(InputFile& file, const Words& words) {
   if (!fastPaths()) return;
   const std::string_view bytes = InputFileScan::buffered(file);
-  const size_t plain = plainLinesWithout(bytes, file.unixLineEnds(), words);
+  const size_t plain = plainLinesWithout(bytes, file.unixLineEnds(), WordSift::of(words));
   // The line that runs on past the plain bytes, or past the buffer, is left to
   // be read; a line feed ends each line before it.
   const size_t lastLineFeed = bytes.substr(0, plain).rfind('\n');
@@ -1018,7 +1016,8 @@ void skipLinesWithout(InputFile& file, const Words& words) {
 void skipFieldsNotBeginning(InputFile& file, const Words& words, PlainLines* lines) {
   if (!fastPaths()) return;
   LineNotes notes(lines, file);
-  const Words& lookFor = lines ? lines->withFieldWords(words) : words;
+  const WordSift& sift = WordSift::of(words);
+  const WordSift& lookFor = lines ? lines->withFieldWords(words) : sift;
   // A skip that begins where the notes end begins a line, and so does one
   // after a line end that the buffer still shows.
   bool lineStart = lines && (lines->endsAt(file, InputFileScan::offset(file)) ||
@@ -1029,13 +1028,13 @@ void skipFieldsNotBeginning(InputFile& file, const Words& words, PlainLines* lin
     const std::string_view bytes = InputFileScan::buffered(file);
     if (bytes.empty()) break;
     const FieldScan scan = unwantedFields(bytes, *InputFileScan::offset(file), file.unixLineEnds(),
-                                          words, lookFor, notes, lineStart);
+                                          sift, lookFor, notes, lineStart);
     InputFileScan::skip(file, scan.passed);
     if (!scan.outOfBytes) break;
     if (InputFileScan::fillMore(file)) continue;
     // The field ahead runs past what the buffer can hold: when its start
     // already shows that it begins no word, it is passed over unheld.
-    if (!passLongField(file, words, notes, lineStart)) break;
+    if (!passLongField(file, sift, notes, lineStart)) break;
   }
   // The skip stopped at a line that the notes would take in (a field there may
   // begin a word, but the line begins with none of the notes' words): when the
@@ -1058,13 +1057,14 @@ bool PlainLines::endsAt(const InputFile& file, std::optional<uint64_t> offset) c
          stretches_.back().second == *offset;
 }
 
-const Words& PlainLines::withFieldWords(const Words& fieldWords) {
-  if (fieldWords.id() != fieldWordsId_) {
-    withFieldWords_ = words_;
-    withFieldWords_.addAll(fieldWords);
+const WordSift& PlainLines::withFieldWords(const Words& fieldWords) {
+  if (!withFieldWords_ || fieldWords.id() != fieldWordsId_) {
+    Words both = words_;
+    both.addAll(fieldWords);
+    withFieldWords_.emplace(both);
     fieldWordsId_ = fieldWords.id();
   }
-  return withFieldWords_;
+  return *withFieldWords_;
 }
 
 void PlainLines::add(InputFile& file, uint64_t begin, uint64_t end) {

@@ -1,8 +1,8 @@
-#include "textio/summary_file.h"
+#include "textio/scan/summary_file.h"
 
 #include "record/run_end.h"
-#include "textio/input_file_scan.h"
 #include "textio/readers.h"
+#include "textio/scan/input_file_scan.h"
 
 namespace gamrec {
 

@@ -1,4 +1,4 @@
-#include "textio/skip.h"
+#include "textio/scan/skip.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "platform/fakes.h"
 #include "textio/readers.h"
-#include "textio/skip_test_support.h"
+#include "textio/scan/skip_test_support.h"
 #include "textio/test_support.h"
 #include "textio/text.h"
 

@@ -11,7 +11,7 @@
 
 #include "platform/files.h"
 #include "platform/input_file.h"
-#include "textio/skip.h"
+#include "textio/scan/skip.h"
 #include "textio/words.h"
 
 namespace gamrec {

@@ -1,4 +1,4 @@
-#include "textio/input_file_scan.h"
+#include "textio/scan/input_file_scan.h"
 
 namespace gamrec {
 
