@@ -892,10 +892,12 @@ FieldStep oneField(std::string_view bytes, size_t start, uint64_t base, bool uni
 }
 
 // Whether the text of the field at `start` may begin one of `words` by its
-// first 16 bytes, as far as a quick look tells: what leads it, and a double
-// quote after that, are passed over first.
+// first 16 bytes, as far as a quick look tells: its blanks and tabs, and a
+// double quote after them, are passed over first (a guess: oneField decides).
 bool mayBeginFirst(std::string_view bytes, size_t start, const WordSift& words) {
-  const size_t text = start + cleanedStart(bytes.substr(start)).at;
+  size_t text = start;
+  while (text < bytes.size() && (bytes[text] == ' ' || bytes[text] == '\t')) ++text;
+  if (text < bytes.size() && bytes[text] == '"') ++text;
   return text + 16 <= bytes.size() && words.mayStartWith(static_cast<unsigned char>(bytes[text])) &&
          words.mayBeginAt(bytes.data() + text);
 }
@@ -1016,7 +1018,7 @@ void skipLinesWithout(InputFile& file, const Words& words) {
 void skipFieldsNotBeginning(InputFile& file, const Words& words, PlainLines* lines) {
   if (!fastPaths()) return;
   LineNotes notes(lines, file);
-  const WordSift& sift = WordSift::of(words);
+  const WordSift& sift = lines ? lines->fieldWords(words) : WordSift::of(words);
   const WordSift& lookFor = lines ? lines->withFieldWords(words) : sift;
   // A skip that begins where the notes end begins a line, and so does one
   // after a line end that the buffer still shows.
@@ -1062,6 +1064,7 @@ const WordSift& PlainLines::withFieldWords(const Words& fieldWords) {
     Words both = words_;
     both.addAll(fieldWords);
     withFieldWords_.emplace(both);
+    fieldWords_.emplace(fieldWords);
     fieldWordsId_ = fieldWords.id();
   }
   return *withFieldWords_;
