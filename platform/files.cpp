@@ -83,10 +83,16 @@ std::string DiskFiles::stamp(const std::string& name) {
   if (error) return "";
   const auto written = fs::last_write_time(path, error);
   if (error) return "";
-  // A file keeps its time of writing only so finely (FAT to two seconds), so
-  // one written again within the same tick, to the same size, would show the
-  // same stamp: a file written that lately has none yet.
-  if (written > fs::file_time_type::clock::now() - std::chrono::seconds(2)) return "";
+  // A file keeps its time of writing only so finely, so one written again
+  // within the same tick, to the same size, would show the same stamp: a file
+  // written that lately has none yet. A time with a fraction of a second comes
+  // from a file system that keeps fine times, set from a clock of a few
+  // milliseconds; a whole second may be all there is (FAT keeps two).
+  using Ticks = fs::file_time_type::duration;
+  const Ticks tick = written.time_since_epoch() % std::chrono::seconds(1) != Ticks::zero()
+                         ? Ticks(std::chrono::milliseconds(50))
+                         : Ticks(std::chrono::seconds(2));
+  if (written > fs::file_time_type::clock::now() - tick) return "";
   return std::to_string(size) + ":" + std::to_string(written.time_since_epoch().count());
 }
 

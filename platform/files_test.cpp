@@ -140,6 +140,21 @@ TEST(DiskFiles, StampTellsAChangedFile) {
   EXPECT_NE(files.stamp("demo1.sum"), touched);
   EXPECT_EQ(files.stamp("demo2.sum"), "");
 
+  // How lately is too lately goes by the time's grain: a time with a fraction
+  // of a second is trusted a moment after, a whole second only two seconds on.
+  const auto now = fs::file_time_type::clock::now();
+  const auto second = std::chrono::floor<std::chrono::seconds>(now.time_since_epoch());
+  const fs::file_time_type wholeSecond{second - std::chrono::seconds(1)};
+  fs::last_write_time(path, wholeSecond);
+  if (fs::last_write_time(path) == wholeSecond) {
+    EXPECT_EQ(files.stamp("demo1.sum"), "");
+  }
+  const fs::file_time_type fine{wholeSecond.time_since_epoch() + std::chrono::milliseconds(1)};
+  fs::last_write_time(path, fine);
+  if (fs::last_write_time(path) == fine) {
+    EXPECT_NE(files.stamp("demo1.sum"), "");
+  }
+
   MemoryFiles memory;
   memory.files["a.sum"] = "abc";
   const std::string kept = memory.stamp("A.SUM");
