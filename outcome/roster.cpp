@@ -42,10 +42,16 @@ class RosterReader {
   std::string nextLine() { return trimLeft(summary_.line()); }
 
   void readHeading() {
+    // The fields before the heading are passed over in bulk where they
+    // surely do not begin it: a summary may hold a long mail header, and one
+    // whose lines join (a late carriage return) is all one line.
+    static const Words kHeading{"Summary of game"};
     std::string storage;
     std::string_view item;
-    do item = summary_.field(storage);
-    while (!startsWith(item, "Summary of game"));
+    do {
+      summary_.passFieldsNotBeginning(kHeading);
+      item = summary_.field(storage);
+    } while (!startsWith(item, "Summary of game"));
     r_.summaryItem = item;
     const std::string& heading = r_.summaryItem;
     r_.judgeGameName = headingGameName(heading);

@@ -902,6 +902,9 @@ bool mayBeginFirst(std::string_view bytes, size_t start, const WordSift& words) 
          words.mayBeginAt(bytes.data() + text);
 }
 
+// The fields looked at one by one as a skip begins, before any block is classed.
+constexpr size_t kFieldsOneByOne = 2;
+
 // How much of the start of `bytes`, which begin a field, holds whole fields
 // that cannot begin one of `words`, each ending as the field reader ends it.
 // `bytes` stand at `base` in the file; `lineStart` says whether a line begins
@@ -910,12 +913,13 @@ FieldScan unwantedFields(std::string_view bytes, uint64_t base, bool unixLineEnd
                          const WordSift& words, const WordSift& lookFor, LineNotes& notes,
                          bool& lineStart) {
   size_t start = 0;
-  for (;;) {
+  for (size_t taken = 0;; ++taken) {
     // Most fields are passed over 64 bytes at a time; the rest one by one.
     // Where fields that may begin a word come one after another (press whose
     // lines begin like the words), the field in hand is looked at first, and
-    // no block is classed for it.
-    if (mayBeginFirst(bytes, start, lookFor)) {
+    // no block is classed for it; so are the first few fields of a skip, since
+    // one that begins where the last stopped often stops again soon.
+    if (taken < kFieldsOneByOne || mayBeginFirst(bytes, start, lookFor)) {
       const FieldStep step = oneField(bytes, start, base, unixLineEnds, words, notes, lineStart);
       if (step.stop) return {start, step.outOfBytes};
       start = step.next;
