@@ -87,10 +87,10 @@ void runPhases(Platform& io, GameRecord& record, RunReport& report) {
   const std::string given = io.tail.empty() ? askField(screen, io.console, "Game :") : io.tail;
   record.gameName = gameNameFrom(given);
   const std::string summaryName = record.gameName + ".sum";
-  // The second pass looks for a few words at the start of lines; the first
-  // reading learns where they cannot be.
+  // The second pass looks for the roster's heading and then for a few words
+  // at the start of lines; the first reading learns where they stand.
   SummaryFile summary(openSummary(io.files, summaryName, given), io.files, summaryName,
-                      linesBeforeTheChart());
+                      linesBeforeTheChart(), rosterHeading());
   setStartValues(record);
 
   // First pass: header facts, variant, dates and result.

@@ -43,13 +43,13 @@ class RosterReader {
 
   void readHeading() {
     // The fields before the heading are passed over in bulk where they
-    // surely do not begin it: a summary may hold a long mail header, and one
-    // whose lines join (a late carriage return) is all one line.
-    static const Words kHeading{"Summary of game"};
+    // surely do not begin it, or jumped over where the first reading saw
+    // where it stands: a summary may hold a long mail header, and one whose
+    // lines join (a late carriage return) is all one line.
     std::string storage;
     std::string_view item;
     do {
-      summary_.passFieldsNotBeginning(kHeading);
+      summary_.passFieldsNotBeginning(rosterHeading());
       item = summary_.field(storage);
     } while (!startsWith(item, "Summary of game"));
     r_.summaryItem = item;
@@ -231,6 +231,11 @@ RosterColumns splitRosterLine(std::string_view line) {
 
 void readRoster(GameRecord& record, Screen& screen, SummaryFile& summary) {
   RosterReader(record, screen, summary).read();
+}
+
+const Words& rosterHeading() {
+  static const Words words{"Summary of game"};
+  return words;
 }
 
 const Words& linesBeforeTheChart() {

@@ -28,6 +28,10 @@ RosterColumns splitRosterLine(std::string_view line);
 // lies before the variant's start.
 void readRoster(GameRecord& record, Screen& screen, SummaryFile& summary);
 
+// The words of the field that the roster begins after, looked for from the
+// start of the file.
+const Words& rosterHeading();
+
 // The words that the lines between the roster and the chart matter by, when
 // they begin with one (after their blanks): the chart's opening line and the
 // press line that is shown.

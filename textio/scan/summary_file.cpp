@@ -1,5 +1,7 @@
 #include "textio/scan/summary_file.h"
 
+#include <vector>
+
 #include "record/run_end.h"
 #include "textio/readers.h"
 #include "textio/scan/input_file_scan.h"
@@ -7,8 +9,12 @@
 namespace gamrec {
 
 SummaryFile::SummaryFile(std::unique_ptr<InputFile> file, FileSystem& files, std::string name,
-                         Words laterLineWords)
-    : files_(&files), name_(std::move(name)), file_(std::move(file)) {
+                         Words laterLineWords, Words laterFieldWords)
+    : files_(&files),
+      name_(std::move(name)),
+      file_(std::move(file)),
+      laterFieldWords_(std::move(laterFieldWords)) {
+  fieldNotes_.vouched = fieldsNoted();
   stamp_ = files.stamp(name_);
   if (!laterLineWords.empty()) notes_.emplace(std::move(laterLineWords));
   if (fastPaths()) InputFileScan::guessLineEnds(*file_);
@@ -35,6 +41,8 @@ void SummaryFile::readFromStartAgain() {
     Words words = notes_->words();
     notes_.emplace(std::move(words));
   }
+  fieldNotes_ = FieldNotes{};
+  fieldNotes_.vouched = fieldsNoted();
 }
 
 SummaryFile::SummaryFile(std::unique_ptr<InputFile> file) : file_(std::move(file)) {}
@@ -54,16 +62,90 @@ void SummaryFile::settleNotes() {
   // go all the same. The line ends are lent only with the notes.
   const bool unchanged = files_ && !stamp_.empty() && files_->stamp(name_) == stamp_;
   if (!unchanged) notes_.reset();
+  if (!notes_) fieldNotes_.vouched = false;
   if (notes_) notes_->lendLineEnds(*file_);
 }
 
-std::string SummaryFile::field() { return readField(in()); }
-std::string_view SummaryFile::field(std::string& storage) { return readFieldView(in(), storage); }
-std::string SummaryFile::line() { return readLine(in()); }
-std::string_view SummaryFile::line(std::string& storage) { return readLineView(in(), storage); }
+std::string SummaryFile::field() {
+  InputFile& file = in();
+  std::string field = readField(file);
+  noteField(file, field);
+  return field;
+}
+std::string_view SummaryFile::field(std::string& storage) {
+  InputFile& file = in();
+  const std::string_view field = readFieldView(file, storage);
+  noteField(file, field);
+  return field;
+}
+// The field notes go by the fields the first reading read, so a line read
+// there leaves them unvouched for.
+std::string SummaryFile::line() {
+  if (!reread_) fieldNotes_.vouched = false;
+  return readLine(in());
+}
+std::string_view SummaryFile::line(std::string& storage) {
+  if (!reread_) fieldNotes_.vouched = false;
+  return readLineView(in(), storage);
+}
+
+bool SummaryFile::atEnd() {
+  const bool ended = in().atEnd();
+  if (ended && !reread_) fieldNotes_.ended = true;
+  return ended;
+}
+
+bool SummaryFile::fieldsNoted() const {
+  // Only where a later reading looks for fields, and only for words matched
+  // as they stand.
+  const std::vector<std::string_view> words = laterFieldWords_.list();
+  for (size_t i = 0; i < words.size(); ++i)
+    if (laterFieldWords_.inAnyCase(i)) return false;
+  return !words.empty();
+}
+
+void SummaryFile::noteField(const InputFile& file, std::string_view field) {
+  FieldNotes& notes = fieldNotes_;
+  if (reread_ || !notes.vouched || notes.first) return;
+  // The field began where the last read or skip left the reading; the blanks
+  // that the test for the file's end counts on the way belong to it.
+  const std::optional<uint64_t> at = notes.readTo;
+  notes.readTo = InputFileScan::offset(file);
+  if (!at) {
+    notes.vouched = false;  // a byte put back: where the field began is not known
+    return;
+  }
+  if (laterFieldWords_.begin(field)) notes.first = at;
+}
+
+void SummaryFile::jumpToNotedField(InputFile& file, const Words& words) {
+  fieldJumpTried_ = true;
+  const FieldNotes& notes = fieldNotes_;
+  if (!notes.vouched || !(words == laterFieldWords_)) return;
+  // With no such field, the reading goes on from where the first one ended.
+  const std::optional<uint64_t> to = notes.first   ? notes.first
+                                     : notes.ended ? notes.readTo
+                                                   : std::nullopt;
+  if (!to || InputFileScan::offset(file) != uint64_t{0} || *to == 0) return;
+  InputFileScan::seek(file, *to);
+  // Nothing where the file had bytes: it was cut short since, and is read
+  // from its start.
+  if (*to < file.size() && InputFileScan::buffered(file).empty()) InputFileScan::seek(file, 0);
+}
 
 void SummaryFile::passFieldsNotBeginning(const Words& words) {
-  skipFieldsNotBeginning(in(), words, !reread_ && notes_ ? &*notes_ : nullptr);
+  InputFile& file = in();
+  if (reread_) {
+    if (!fieldJumpTried_) jumpToNotedField(file, words);
+  } else if (fieldNotes_.vouched && !fieldNotes_.first && words.id() != fieldNotes_.wordsSeen) {
+    // The skip must leave every field that begins with a later field word to
+    // be read, or the notes would miss it: a word it stops for begins each.
+    for (std::string_view word : laterFieldWords_.list())
+      if (!words.begin(word)) fieldNotes_.vouched = false;
+    fieldNotes_.wordsSeen = words.id();
+  }
+  skipFieldsNotBeginning(file, words, !reread_ && notes_ ? &*notes_ : nullptr);
+  if (!reread_ && !fieldNotes_.first) fieldNotes_.readTo = InputFileScan::offset(file);
 }
 
 void SummaryFile::passLinesNotBeginning(const Words& words) {

@@ -21,9 +21,11 @@ class SummaryFile {
   // Reads `file`, just opened as `name` of `files`. `laterLineWords` are the
   // words that the reading after reopen() looks for at the start of lines
   // (passLinesNotBeginning); on its way this reading notes where no line can
-  // begin with one.
+  // begin with one. `laterFieldWords` are those it first looks for at the
+  // start of fields, from the file's start (passFieldsNotBeginning); this
+  // reading notes where the first field that begins with one stands.
   SummaryFile(std::unique_ptr<InputFile> file, FileSystem& files, std::string name,
-              Words laterLineWords);
+              Words laterLineWords, Words laterFieldWords = {});
   // A summary that only `file` holds, read once.
   explicit SummaryFile(std::unique_ptr<InputFile> file);
 
@@ -55,7 +57,7 @@ class SummaryFile {
   std::string_view field(std::string& storage);
   std::string line();
   std::string_view line(std::string& storage);
-  bool atEnd() { return in().atEnd(); }
+  bool atEnd();
 
   // Passes over the fields ahead that cannot begin with one of `words` once the
   // field reader has cleaned them, so that the next field read is the next one
@@ -73,12 +75,36 @@ class SummaryFile {
     return *file_;
   }
   void settleNotes();
+  // Whether the first reading takes notes of fields.
+  bool fieldsNoted() const;
+  // Takes note of a field just read from `file` on the first reading.
+  void noteField(const InputFile& file, std::string_view field);
+  // Jumps, on the reading after reopen(), from the file's start to where the
+  // first reading found the first field that begins with one of `words`, or
+  // to the last field it read where none did.
+  void jumpToNotedField(InputFile& file, const Words& words);
+
+  // What the first reading learns of the fields that begin with one of the
+  // later field words: where the first such field begins, and until one is
+  // found, where the last read or skip left the reading (a field start, with
+  // none before it that begins with one); `vouched` turns false where the
+  // reading cannot tell.
+  struct FieldNotes {
+    std::optional<uint64_t> first;
+    std::optional<uint64_t> readTo{0};
+    bool vouched = true;
+    bool ended = false;      // the reading reached the end of the file
+    uint64_t wordsSeen = 0;  // the words of the last skip, found to leave them be
+  };
 
   FileSystem* files_ = nullptr;
   std::string name_;
   std::string stamp_;
   std::unique_ptr<InputFile> file_;
   std::optional<PlainLines> notes_;  // taken on the first reading, used on the next
+  Words laterFieldWords_;
+  FieldNotes fieldNotes_;  // taken on the first reading too
+  bool fieldJumpTried_ = false;
   bool reread_ = false;
   bool settled_ = true;  // whether the notes are known to hold for file_, or dropped
 };

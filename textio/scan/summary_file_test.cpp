@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/fakes.h"
+#include "record/run_end.h"
 #include "textio/scan/input_file_scan.h"
 #include "textio/scan/skip_test_support.h"
 #include "textio/text.h"
@@ -202,6 +203,97 @@ TEST(SummaryFile, FileRewrittenInPlaceAfterReopeningIsReadAsItNowIs) {
        "x\r\n" + archive(3000, "  Press: y\r\n") + archive(10, "") + "Historical\r\n", 1},
   };
   for (const auto& c : cases) expectReadAsRewritten(before, c.after, c.linesBefore, c.what);
+}
+
+const Words kHeading{"Summary of game"};
+
+// How the second reading finds the roster's heading after a first reading
+// whose skips left the fields that begin with `firstWords` to be read: the
+// fields it reads on its way, the heading last, or "past end" when the file
+// holds none. `between` may change the file between the readings.
+Texts fieldsToHeading(
+    MemoryFiles& files, const Words& firstWords, const std::function<void()>& between = [] {}) {
+  SummaryFile summary(files.open("game.sum"), files, "game.sum", kLineWords, kHeading);
+  do {
+    summary.field();
+    summary.passFieldsNotBeginning(firstWords);
+  } while (!summary.atEnd());
+  between();
+  summary.reopen(files.open("game.sum"));
+  Texts fields;
+  try {
+    do {
+      summary.passFieldsNotBeginning(kHeading);
+      fields.push_back(summary.field());
+    } while (!startsWith(fields.back(), "Summary of game"));
+  } catch (const RunEnd&) {
+    fields.push_back("past end");
+  }
+  return fields;
+}
+
+// A folder whose files show the same stamp whatever they hold, as a file
+// rewritten within a tick of its clock does: the second reading then goes by
+// the notes, which shows whether it did.
+class BlindStamps : public MemoryFiles {
+ public:
+  std::string stamp(const std::string&) override { return "same"; }
+};
+
+// The second reading jumps straight to the field where the first found the
+// heading, or to the end where it found none, as long as the first reading
+// read every field that may begin it. A field's start stands before the
+// blanks that the test for the end counts, and a byte put back after a quoted
+// field leaves the reading unsure where the next field begins.
+TEST(SummaryFile, SecondReadingJumpsToTheHeadingTheFirstFound) {
+  const Words both{"Draw:", "Summary of game"};
+  const std::string press = archive(3000, "");
+  struct Case {
+    const char* what;
+    std::string content;
+    Words firstWords;
+    bool jumps;
+  };
+  const std::vector<Case> cases{
+      {"heading after press", press + "Draw: x, Summary of game 'g'\r\n" + press, both, true},
+      {"heading after blanks", press + "Draw: x,   Summary of game 'g'\r\n", both, true},
+      {"no heading", press + "Draw: x\r\n" + press, both, true},
+      {"first reading passed over fields that may begin it", press + "Summary of game 'g'\r\n",
+       kFieldWords, false},
+      {"a quoted field passed over", press + "\"q\"r, Summary of game 'g'\r\n", both, true},
+      {"a byte put back after a quoted field read", press + "\"Draw: q\"r, Summary of game 'g'\r\n",
+       both, false},
+  };
+  for (const Case& c : cases) {
+    Texts defined;
+    {
+      MemoryFiles files;
+      files.files["game.sum"] = c.content;
+      const Texts fast = fieldsToHeading(files, c.firstWords);
+      const DefinitionMode definition;
+      defined = fieldsToHeading(files, c.firstWords);
+      EXPECT_EQ(fast.back(), defined.back()) << c.what;
+    }
+    // A heading written early between the readings, unseen by the stamp, is
+    // found only where the second reading reads from the start.
+    BlindStamps files;
+    files.files["game.sum"] = c.content;
+    std::string early = c.content;
+    early.replace(0, 19, "Summary of game 'b'");
+    const Texts fields =
+        fieldsToHeading(files, c.firstWords, [&] { files.files["game.sum"] = early; });
+    EXPECT_EQ(fields, c.jumps ? Texts{defined.back()} : Texts{"Summary of game 'b'"}) << c.what;
+  }
+}
+
+// A file changed between the readings is looked through from its start.
+TEST(SummaryFile, ChangedFileIsSearchedForTheHeadingFromItsStart) {
+  MemoryFiles files;
+  const Words both{"Draw:", "Summary of game"};
+  files.files["game.sum"] = archive(100, "") + "Summary of game 'late'\r\n";
+  const std::string earlier = "Summary of game 'soon'\r\n" + archive(99, "") + "x\r\n";
+  EXPECT_EQ(fieldsToHeading(files, both, [&] { files.files["game.sum"] = earlier; }),
+            Texts{"Summary of game 'soon'"});
 }
 
 // With every fast path off nothing is passed over: each line is read.
