@@ -64,7 +64,6 @@ struct GameRecord {
   std::string presetPoints;
   std::string variantCode;
   std::string variantText;
-  int variantSeen = 0, afterVariant = 0;
   std::string startDate, endDate;
   std::string result;
   List<std::string> drawList;

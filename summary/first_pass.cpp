@@ -34,13 +34,14 @@ namespace {
 struct FieldTest {
   void (*run)(PassContext&);
   std::string_view starts;
-  bool anyCase = false;                       // the words are matched in any case
-  bool (*when)(const GameRecord&) = nullptr;  // none: whenever a field begins with a word
+  bool anyCase = false;  // the words are matched in any case
+  // None: whenever a field begins with a word.
+  bool (*when)(const GameRecord&, const PassState&) = nullptr;
 };
 
-bool noJudge(const GameRecord& r) { return r.judgeCode.empty(); }
-bool noEpNumber(const GameRecord& r) { return r.epNumber.empty(); }
-bool noResult(const GameRecord& r) { return r.result.empty(); }
+bool noJudge(const GameRecord& r, const PassState&) { return r.judgeCode.empty(); }
+bool noEpNumber(const GameRecord& r, const PassState&) { return r.epNumber.empty(); }
+bool noResult(const GameRecord& r, const PassState&) { return r.result.empty(); }
 
 // The tests every field goes through, in this order. A value set by one test is
 // seen by the tests after it on the same field.
@@ -52,7 +53,7 @@ constexpr std::array kFieldTests{
     FieldTest{fullNameTest, "Fullname:"},
     FieldTest{irregularTest, "Irregular:"},
     FieldTest{irregularFlagsTest, "", false,             // the irregularity letters become flags
-              [](const GameRecord& r) {
+              [](const GameRecord& r, const PassState&) {
                 return !r.irregularText.empty() && !allLettersFlagged(r, r.irregularText);
               }},
     FieldTest{headingEpNumberTest, "Summary of game", false, noEpNumber}, // EP number inside
@@ -60,19 +61,25 @@ constexpr std::array kFieldTests{
     FieldTest{epColonTest, "EP:", false, noEpNumber},
     FieldTest{aolTest, "AOL", false, noEpNumber},
     FieldTest{afterVariantTest, "", false,               // the field after a known "Variant:"
-              [](const GameRecord& r) { return r.variantSeen == 1 && r.afterVariant == 0; }},
+              [](const GameRecord&, const PassState& s) {
+                return s.variantSeen && !s.afterVariant;
+              }},
     FieldTest{variantTest, "Variant:", false,            // until a variant is known
-              [](const GameRecord& r) { return r.variantSeen == 0; }},
+              [](const GameRecord&, const PassState& s) { return !s.variantSeen; }},
     FieldTest{gunboatTest, "", false,                    // "Gunboat" right after the variant
-              [](const GameRecord& r) { return r.afterVariant == 1 && r.gameKind.empty(); }},
+              [](const GameRecord& r, const PassState& s) {
+                return s.afterVariant && r.gameKind.empty();
+              }},
     FieldTest{tournamentTest, "Tournament", false,       // right after the variant
-              [](const GameRecord& r) { return r.afterVariant == 1 && r.tournament == 0; }},
+              [](const GameRecord& r, const PassState& s) {
+                return s.afterVariant && r.tournament == 0;
+              }},
     FieldTest{flagsTest, "Flags:"},
     FieldTest{pressTest, "Press:"},
     FieldTest{noPartialTest, "No Partial", false,
-              [](const GameRecord& r) { return r.partialPress != 0; }},
+              [](const GameRecord& r, const PassState&) { return r.partialPress != 0; }},
     FieldTest{fakePartialTest, "Partial", false,         // fake partial press
-              [](const GameRecord& r) { return r.fakePartial == 0; }},
+              [](const GameRecord& r, const PassState&) { return r.fakePartial == 0; }},
     FieldTest{startedTest, "Started:"},
     FieldTest{startTest, "Start:"},
     FieldTest{endedTest, "Ended:"},
@@ -83,7 +90,7 @@ constexpr std::array kFieldTests{
     FieldTest{gameTerminatedTest, "GAME TERMINATED:", true}, // trims the field
     FieldTest{drawOrWinTest, "Draw:|Win:"},
     FieldTest{wonByTest, "The game was won by ", false,
-              [](const GameRecord& r) { return r.result != "WIN"; }},
+              [](const GameRecord& r, const PassState&) { return r.result != "WIN"; }},
     FieldTest{concessionTest, "Game '|The game was ", false, noResult}, // concessions
     FieldTest{drawSentenceTest, "Game '|The game was ", false, noResult}, // draws (read on)
     FieldTest{winningCentresTest, "Winning Cent"},
@@ -91,7 +98,7 @@ constexpr std::array kFieldTests{
     FieldTest{millerTest, "Miller"},
     FieldTest{boardmanTest, "Boardman"},
     FieldTest{accessTest, "Access:", false,
-              [](const GameRecord& r) { return r.flag('F') == 0; }},
+              [](const GameRecord& r, const PassState&) { return r.flag('F') == 0; }},
     FieldTest{levelTest, "Level:"},
     FieldTest{pointsTest, "Points:"},
 };
@@ -143,23 +150,23 @@ std::optional<size_t> wordBegun(const FieldTest& test, std::string_view field) {
 // field whose condition holds, and those with words whose condition holds or
 // that have none. Each condition is called where it stands, not through the
 // table: this runs after every field.
-template <bool (*when)(const GameRecord&)>
-bool holds(const GameRecord& r) {
-  return when(r);  // a direct call, inlined
+template <bool (*when)(const GameRecord&, const PassState&)>
+bool holds(const GameRecord& r, const PassState& s) {
+  return when(r, s);  // a direct call, inlined
 }
 template <size_t I>
-uint64_t liveBit(const GameRecord& r) {
+uint64_t liveBit(const GameRecord& r, const PassState& s) {
   if constexpr (kFieldTests[I].when != nullptr)
-    return holds<kFieldTests[I].when>(r) ? uint64_t{1} << I : 0;
+    return holds<kFieldTests[I].when>(r, s) ? uint64_t{1} << I : 0;
   else
     return uint64_t{1} << I;
 }
 template <size_t... I>
-uint64_t liveBits(const GameRecord& r, std::index_sequence<I...>) {
-  return (liveBit<I>(r) | ...);
+uint64_t liveBits(const GameRecord& r, const PassState& s, std::index_sequence<I...>) {
+  return (liveBit<I>(r, s) | ...);
 }
-uint64_t liveTests(const GameRecord& r) {
-  return liveBits(r, std::make_index_sequence<kFieldTests.size()>{});
+uint64_t liveTests(const PassContext& pass) {
+  return liveBits(pass.record, pass.state, std::make_index_sequence<kFieldTests.size()>{});
 }
 
 // The tests that look at every field.
@@ -275,7 +282,7 @@ uint64_t testFieldBeginning(PassContext& pass, Beginning begun, uint64_t live) {
     const auto i = static_cast<size_t>(std::countr_zero(pending));
     done = i == 63 ? ~uint64_t{0} : (uint64_t{2} << i) - 1;
     const FieldTest& test = kFieldTests[i];
-    if (test.when != nullptr && !test.when(pass.record)) continue;
+    if (test.when != nullptr && !test.when(pass.record, pass.state)) continue;
     if (test.starts.empty()) {
       pass.rest = {};
     } else {
@@ -283,14 +290,14 @@ uint64_t testFieldBeginning(PassContext& pass, Beginning begun, uint64_t live) {
       pass.rest = pass.field.substr(begun.wordSize[i]);
     }
     test.run(pass);
-    live = liveTests(pass.record);
+    live = liveTests(pass);
   }
 }
 
 }  // namespace
 
 void testField(PassContext& pass) {
-  testFieldBeginning(pass, beginningOf(pass.field), liveTests(pass.record));
+  testFieldBeginning(pass, beginningOf(pass.field), liveTests(pass));
 }
 
 namespace {
@@ -303,7 +310,7 @@ void readEveryField(GameRecord& record, Screen& screen, SummaryFile& summary) {
   std::string storage;
   // Only the tests change the record, so what could change anything is looked
   // at again only after they ran.
-  uint64_t live = liveTests(record);
+  uint64_t live = liveTests(pass);
   do {
     // Most fields set off no test and are passed over where they stand.
     const std::string_view field = summary.field(storage);

@@ -14,6 +14,14 @@
 
 namespace gamrec {
 
+// What the pass itself keeps track of as it goes, apart from what it finds for
+// the record: whether a variant was recognised, and whether the fields after it
+// have begun (the game kind and tournament play stand right after it).
+struct PassState {
+  bool variantSeen = false;
+  bool afterVariant = false;
+};
+
 // What a first-pass test is given: the field in hand and, for a test that
 // looks for words, what follows the word it begins with; the record, the
 // screen, and the summary file, which the draw sentence test reads further
@@ -49,6 +57,7 @@ struct PassContext {
 
   std::string held;           // a field read on, when the buffer does not hold it
   uint64_t fieldChanges = 0;  // how often the field in hand was replaced
+  PassState state;
 };
 
 // Applies every test, in order, to the field in pass.field.

@@ -47,8 +47,6 @@ TEST(FirstPass, NothingRecognisedLeavesTheStartValues) {
   EXPECT_EQ(r.pointsText, "");
   EXPECT_EQ(r.presetPoints, "0");
   EXPECT_EQ(r.variantCode, "");
-  EXPECT_EQ(r.variantSeen, 0);
-  EXPECT_EQ(r.afterVariant, 0);
   EXPECT_EQ(r.startDate, "");
   EXPECT_EQ(r.endDate, "");
   EXPECT_EQ(r.result, "");

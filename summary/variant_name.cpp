@@ -89,16 +89,16 @@ std::string variantCodeFor(std::string_view variantText) {
   return "";
 }
 
-void afterVariantTest(PassContext& pass) { pass.record.afterVariant = 1; }
+void afterVariantTest(PassContext& pass) { pass.state.afterVariant = true; }
 
 void variantTest(PassContext& pass) {
   GameRecord& r = pass.record;
   r.variantText = fromChar(pass.field, 10);
-  r.variantSeen = 1;
-  r.afterVariant = 0;
+  pass.state.variantSeen = true;
+  pass.state.afterVariant = false;
   const std::string code = variantCodeFor(r.variantText);
   if (code.empty()) {
-    r.variantSeen = 0;  // a later "Variant:" field is tried again
+    pass.state.variantSeen = false;  // a later "Variant:" field is tried again
   } else {
     r.variantCode = code;
   }

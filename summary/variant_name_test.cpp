@@ -73,41 +73,48 @@ TEST(VariantTest, FieldForms) {
     const char* summary;
     const char* code;
     const char* text;  // variantText: the field from character 10, as it stands
-    int seen;
   } cases[] = {
-      {"Variant: Standard\n", "aa000A", "Standard", 1},
-      {"Variant: 1898 Six Player\n", "rb078D", "1898 Six Player", 1},
-      {"Variant: Standard, Gunboat\n", "aa000A", "Standard", 1},
-      {"Variant: standard\n", "", "standard", 0},
+      {"Variant: Standard\n", "aa000A", "Standard"},
+      {"Variant: 1898 Six Player\n", "rb078D", "1898 Six Player"},
+      {"Variant: Standard, Gunboat\n", "aa000A", "Standard"},
+      {"Variant: standard\n", "", "standard"},
       // The name always starts at character 10.
-      {"Variant:Standard\n", "", "tandard", 0},
-      {"Variant:  Standard\n", "", " Standard", 0},
-      {"variant: Standard\n", "", "", 0},
+      {"Variant:Standard\n", "", "tandard"},
+      {"Variant:  Standard\n", "", " Standard"},
+      {"variant: Standard\n", "", ""},
       // A recognised variant ends the search; an unrecognised one does not.
-      {"Variant: Standard\nVariant: Chaos\n", "aa000A", "Standard", 1},
-      {"Variant: Mystery\nVariant: Chaos\n", "rh013A", "Chaos", 1},
-      {"Variant: Shift Up\nVariant: Shift Right\n", "rb095B", "Shift Right", 1},
+      {"Variant: Standard\nVariant: Chaos\n", "aa000A", "Standard"},
+      {"Variant: Mystery\nVariant: Chaos\n", "rh013A", "Chaos"},
+      {"Variant: Shift Up\nVariant: Shift Right\n", "rb095B", "Shift Right"},
   };
   for (const auto& c : cases) {
     const GameRecord r = firstPassOver(c.summary).record;
     EXPECT_EQ(r.variantCode, c.code) << c.summary;
     EXPECT_EQ(r.variantText, c.text) << c.summary;
-    EXPECT_EQ(r.variantSeen, c.seen) << c.summary;
   }
 }
 
-TEST(VariantTest, AfterVariantStartsWithTheNextField) {
+// The field right after a recognised variant's field tells the game kind
+// ("Gunboat" or anything else), and a later field may tell tournament play.
+TEST(VariantTest, TheFieldsAfterTheVariantTellKindAndTournament) {
   const struct {
     const char* summary;
-    int afterVariant;
+    const char* kind;
+    int tournament;
   } cases[] = {
-      {"Variant: Standard\n", 0},  // nothing came after the variant field
-      {"Variant: Standard\n\n", 1},
-      {"Variant: Standard, Gunboat\n", 1},
-      {"Variant: Mystery, Gunboat\n", 0},  // not a variant: what follows is not marked
+      {"Variant: Standard\n", "", 0},  // nothing came after the variant field
+      {"Variant: Standard\n\n", "A", 0},
+      {"Variant: Standard, Gunboat\n", "B", 0},
+      {"Variant: Standard, Tournament\n", "A", 1},
+      {"Variant: Standard, Gunboat\nx\nTournament play\n", "B", 1},
+      {"Variant: Mystery, Gunboat, Tournament\n", "", 0},  // not a variant: nothing follows it
+      {"Tournament\nVariant: Standard\n", "", 0},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(firstPassOver(c.summary).record.afterVariant, c.afterVariant) << c.summary;
+  for (const auto& c : cases) {
+    const GameRecord r = firstPassOver(c.summary).record;
+    EXPECT_EQ(r.gameKind, c.kind) << c.summary;
+    EXPECT_EQ(r.tournament, c.tournament) << c.summary;
+  }
 }
 
 }  // namespace
