@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "summary/field_text.h"
 #include "textio/number_text.h"
 #include "textio/readers.h"
 #include "textio/text.h"
@@ -51,12 +52,14 @@ size_t gameSentence(std::string_view field, std::string_view name, std::string_v
 }  // namespace
 
 std::string parseNumericDate(std::string_view field, long k) {
-  const std::string t = trim(fromChar(field, k + 1));
-  const float y = numericValue(left(t, 2));
-  if (y == 19 || y == 20) return validDate(mid(t, 3, 2) + mid(t, 6, 2));
+  // Seen where it stands: only the few characters of the date are copied.
+  const std::string_view t = trimmedFrom(field, k + 1);
+  const float y = numericValue(t.substr(0, 2));
+  if (y == 19 || y == 20)
+    return validDate(std::string(midOf(t, 3, 2)) + std::string(midOf(t, 6, 2)));
   if (y < 88 || y > 99) return "";
-  if (isDigitText(charAt(t, 3))) return validDate(left(t, 4));
-  return validDate(left(t, 2) + mid(t, 4, 2));
+  if (isDigitText(std::string(midOf(t, 3, 1)))) return validDate(std::string(t.substr(0, 4)));
+  return validDate(std::string(t.substr(0, 2)) + std::string(midOf(t, 4, 2)));
 }
 
 std::string parseWrittenDate(std::string_view& field, long k) {
@@ -94,7 +97,9 @@ void gameTerminatedTest(PassContext& pass) {
   writtenDateLine(pass, "GAME TERMINATED:", pass.record.endDate);
 }
 
-void drawOrWinTest(PassContext& pass) { pass.record.result = upper(trim(fromChar(pass.field, 6))); }
+void drawOrWinTest(PassContext& pass) {
+  assignUpper(pass.record.result, trimmedFrom(pass.field, 6));
+}
 
 void wonByTest(PassContext& pass) { pass.record.result = "WIN"; }
 

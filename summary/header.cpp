@@ -41,7 +41,7 @@ void fullNameTest(PassContext& pass) {
 
 void irregularTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  r.irregularText = upper(trim(fromChar(pass.field, 11)));
+  assignUpper(r.irregularText, trimmedFrom(pass.field, 11));
 }
 
 void irregularFlagsTest(PassContext& pass) {
@@ -91,19 +91,19 @@ void tournamentTest(PassContext& pass) {
 
 void flagsTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  const std::string value = upper(trim(fromChar(pass.field, 7)));
-  if (value == "NMR" || value == "NMR.") r.setFlag('A', 1);
+  const std::string_view value = trimmedFrom(pass.field, 7);
+  if (equalsAnyCase(value, "NMR") || equalsAnyCase(value, "NMR.")) r.setFlag('A', 1);
 }
 
 void pressTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  if (mid(pass.field, 10, 4) == "None") {
+  if (midOf(pass.field, 10, 4) == "None") {
     r.whitePress = 0;
     r.partialPress = 0;
     if (r.gameKind == "B") r.gameKind = "C";
     return;
   }
-  const std::string value = trim(fromChar(pass.field, 7));
+  const std::string_view value = trimmedFrom(pass.field, 7);
   if (value == "Grey" || value == "Grey.") {
     r.whitePress = 0;
     r.greyPress = 1;
@@ -144,10 +144,10 @@ void boardmanTest(PassContext& pass) {
 
 void accessTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  const std::string value = left(trim(upper(fromChar(pass.field, 8))), 8);
-  if (value == "SAME-SIT")
+  const std::string_view value = trimmedFrom(pass.field, 8);
+  if (startsWithAnyCase(value, "SAME-SIT"))
     r.setFlag('D', 1);
-  else if (value == "ANY-SITE")
+  else if (startsWithAnyCase(value, "ANY-SITE"))
     r.setFlag('E', 1);
 }
 
