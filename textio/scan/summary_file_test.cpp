@@ -28,6 +28,18 @@ std::string archive(int count, const std::string& press) {
   return t + press;
 }
 
+// The first reading as the first pass reads: every field that may begin one
+// of `words`, the others passed over; then `between`, and the file reopened.
+void readFirstThenReopen(SummaryFile& summary, MemoryFiles& files, const Words& words,
+                         const std::function<void()>& between) {
+  do {
+    summary.field();
+    summary.passFieldsNotBeginning(words);
+  } while (!summary.atEnd());
+  between();
+  summary.reopen(files.open("game.sum"));
+}
+
 // The summary read as the passes read it: every field that may begin a field
 // word, then, after reopening, every line that may begin a line word. Between
 // the readings `between` may change the file, and `during` once the second
@@ -36,12 +48,7 @@ Texts linesOfSecondReading(
     MemoryFiles& files, const std::function<void()>& between, size_t linesBefore = 0,
     const std::function<void()>& during = [] {}) {
   SummaryFile summary(files.open("game.sum"), files, "game.sum", kLineWords);
-  do {
-    summary.field();
-    summary.passFieldsNotBeginning(kFieldWords);
-  } while (!summary.atEnd());
-  between();
-  summary.reopen(files.open("game.sum"));
+  readFirstThenReopen(summary, files, kFieldWords, between);
   Texts lines;
   for (;;) {
     if (lines.size() == linesBefore) during();
@@ -214,12 +221,7 @@ const Words kHeading{"Summary of game"};
 Texts fieldsToHeading(
     MemoryFiles& files, const Words& firstWords, const std::function<void()>& between = [] {}) {
   SummaryFile summary(files.open("game.sum"), files, "game.sum", kLineWords, kHeading);
-  do {
-    summary.field();
-    summary.passFieldsNotBeginning(firstWords);
-  } while (!summary.atEnd());
-  between();
-  summary.reopen(files.open("game.sum"));
+  readFirstThenReopen(summary, files, firstWords, between);
   Texts fields;
   try {
     do {
