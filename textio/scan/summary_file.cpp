@@ -51,6 +51,7 @@ void SummaryFile::reopen(std::unique_ptr<InputFile> file) {
   file_ = std::move(file);
   reread_ = true;
   settled_ = false;
+  fieldJumpTried_ = false;
 }
 
 void SummaryFile::settleNotes() {

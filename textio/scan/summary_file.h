@@ -81,7 +81,7 @@ class SummaryFile {
   void noteField(const InputFile& file, std::string_view field);
   // Jumps, on the reading after reopen(), from the file's start to where the
   // first reading found the first field that begins with one of `words`, or
-  // to the last field it read where none did.
+  // to where it ended when none did.
   void jumpToNotedField(InputFile& file, const Words& words);
 
   // What the first reading learns of the fields that begin with one of the
