@@ -1,5 +1,6 @@
 // Scanning a run of bytes for a few stop bytes, a vector of bytes at a time
-// where the standard library offers vectors, otherwise a 64-bit word at a time.
+// where the processor or the standard library offers vectors, otherwise a
+// 64-bit word at a time.
 #pragma once
 
 #include <array>
@@ -36,14 +37,33 @@ namespace stdx = std::experimental;
 
 // The number of bytes at the start of `bytes` before the first of the stop
 // bytes `Stops`: a run of ordinary characters, copied in one piece. The scan
-// compares a vector of bytes at a time where the standard library offers one,
-// otherwise eight bytes at a time in a 64-bit word.
+// compares 16 bytes at a time with SSE2, otherwise a vector of bytes at a time
+// where the standard library offers one, otherwise eight bytes at a time in a
+// 64-bit word.
 template <char... Stops>
 inline size_t runLength(std::string_view bytes) {
   size_t n = 0;
-#if GAMREC_HAVE_SIMD
+#if GAMREC_HAVE_SSE2
+  // 32 bytes at a time as one mask, then 16; most runs end within a few.
+  const auto hitsIn = [](const char* at) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    __m128i hits = _mm_setzero_si128();
+    ((hits = _mm_or_si128(hits, _mm_cmpeq_epi8(v, _mm_set1_epi8(Stops)))), ...);
+    return static_cast<uint32_t>(_mm_movemask_epi8(hits));
+  };
+  for (; n + 32 <= bytes.size(); n += 32) {
+    const uint32_t hits = hitsIn(bytes.data() + n) | (hitsIn(bytes.data() + n + 16) << 16);
+    if (hits != 0) return n + static_cast<size_t>(std::countr_zero(hits));
+  }
+  if (n + 16 <= bytes.size()) {
+    if (const uint32_t hits = hitsIn(bytes.data() + n); hits != 0)
+      return n + static_cast<size_t>(std::countr_zero(hits));
+    n += 16;
+  }
+#elif GAMREC_HAVE_SIMD
   // Two vectors at a time where they fit, as one mask of 32 bits.
-  using Block = stdx::fixed_size_simd<unsigned char, stdx::simd_abi::max_fixed_size<unsigned char>>;
+  using Block =
+      stdx::fixed_size_simd<unsigned char, stdx::simd_abi::max_fixed_size<unsigned char> >;
   for (; n + Block::size() <= bytes.size(); n += Block::size()) {
     const Block v(reinterpret_cast<const unsigned char*>(bytes.data() + n), stdx::element_aligned);
     const auto hits = ((v == Block(static_cast<unsigned char>(Stops))) || ...);
