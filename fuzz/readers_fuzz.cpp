@@ -37,13 +37,18 @@ class Reading {
     return gamrec::memoryFile(content_, "fuzz.sum", bufferSize_);
   }
 
-  Texts lines(bool skipping, const gamrec::PlainLines* notes) const {
+  // The lines, those that cannot matter passed over when `skipping`: those
+  // holding neither word, and with `longLines` those longer than the buffer
+  // that begin with neither.
+  Texts lines(bool skipping, const gamrec::PlainLines* notes, bool longLines = false) const {
     auto file = open();
     if (notes) notes->lendLineEnds(*file);
     Texts read;
     while (!file->atEnd()) {
-      if (skipping && (!notes || !gamrec::skipKnownPlainLines(*file, *notes)))
+      if (skipping && (!notes || !gamrec::skipKnownPlainLines(*file, *notes))) {
         gamrec::skipLinesWithout(*file, kLineWords);
+        if (longLines) gamrec::passLongLinesNotBeginning(*file, kLineWords);
+      }
       if (file->atEnd()) break;
       read.push_back(gamrec::readLine(*file));
     }
@@ -88,6 +93,8 @@ void checkSkipping(const Reading& reading) {
                                 wanted))
     __builtin_trap();
   if (!gamrec::keepsWhatMatters(allLines, reading.lines(true, &notes), beginsWithEither))
+    __builtin_trap();
+  if (!gamrec::keepsWhatMatters(allLines, reading.lines(true, &notes, true), beginsWithEither))
     __builtin_trap();
 }
 

@@ -107,7 +107,9 @@ class InputFile {
   // Keeps the bytes of buffered() and reads more after them, for a reader whose
   // scan ran to the end of the buffer. False when nothing more can be had that
   // way: at the end of the file, with a full buffer, or while a put-back or
-  // converted byte waits; buffered() then holds what it held.
+  // converted byte waits; buffered() then holds what it held. Either way the
+  // bytes may have moved to the buffer's start: a view of them taken before
+  // must be taken again.
   bool fillMore();
 
   // Where in the file the first byte of buffered() stands; empty while a

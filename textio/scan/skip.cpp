@@ -996,10 +996,11 @@ void passLongLinesNotBeginning(InputFile& file, const Words& words) {
              (file.unixLineEnds() && b.find('\n') != std::string_view::npos);
     };
     if (mayEndIn(bytes)) return;
-    if (InputFileScan::fillMore(file)) {
-      bytes = InputFileScan::buffered(file);
-      if (mayEndIn(bytes)) return;
-    }
+    // The bytes may move to the buffer's start even where nothing more comes
+    // after them, so they are looked at anew.
+    const bool more = InputFileScan::fillMore(file);
+    bytes = InputFileScan::buffered(file);
+    if (more && mayEndIn(bytes)) return;
     // The line runs past what the buffer can hold.
     const size_t blanks = std::min(bytes.find_first_not_of(' '), bytes.size());
     const std::string_view text = bytes.substr(blanks);

@@ -37,6 +37,30 @@ Texts linesSkipping(const std::string& content, size_t bufferSize, const PlainLi
   return lines;
 }
 
+// A last line that no line end ends is looked at as it stands wherever the
+// buffer's end falls, though the bytes kept when the buffer is filled again
+// move to its start even where nothing more comes: one that begins with a word
+// is read; one that begins with none is passed over, or read as it stands
+// where the buffer shows too little of it to tell.
+TEST(LongLineSkipper, LooksAtALastLineWithoutALineEndAsItStands) {
+  for (const std::string& last :
+       {"  Press: the last line of all"s, "  Rohan: the last line of all"s}) {
+    for (size_t bufferSize = 8; bufferSize <= 80; ++bufferSize) {
+      auto file = memoryFile("x\r\nRohan: we hold\r\n" + last, "test.sum", bufferSize);
+      readLine(*file);
+      readLine(*file);
+      passLongLinesNotBeginning(*file, kLineWords);
+      const bool wanted = last.find("Press:") != std::string::npos;
+      if (wanted || !file->atEnd()) {
+        EXPECT_EQ(readLine(*file), last) << bufferSize;
+      }
+      if (!wanted && bufferSize > 32) {
+        EXPECT_TRUE(file->atEnd()) << bufferSize;
+      }
+    }
+  }
+}
+
 Texts fieldsOf(const std::string& content, size_t bufferSize) {
   auto file = memoryFile(content, "test.sum", bufferSize);
   Texts fields;
