@@ -19,15 +19,19 @@ std::string right(std::string_view t, long n) {
   return std::string(t.substr(static_cast<size_t>(len(t) - n)));
 }
 
-std::string mid(std::string_view t, long p, long n) {
+std::string_view midOf(std::string_view t, long p, long n) {
   if (p < 1 || n < 0 || p > len(t)) return {};
-  return std::string(t.substr(static_cast<size_t>(p - 1), static_cast<size_t>(n)));
+  return t.substr(static_cast<size_t>(p - 1), static_cast<size_t>(n));
 }
 
-std::string fromChar(std::string_view t, long p) {
+std::string_view fromCharOf(std::string_view t, long p) {
   if (p < 1 || p > len(t)) return {};
-  return std::string(t.substr(static_cast<size_t>(p - 1)));
+  return t.substr(static_cast<size_t>(p - 1));
 }
+
+std::string mid(std::string_view t, long p, long n) { return std::string(midOf(t, p, n)); }
+
+std::string fromChar(std::string_view t, long p) { return std::string(fromCharOf(t, p)); }
 
 std::string charAt(std::string_view t, long p) { return mid(t, p, 1); }
 
@@ -39,10 +43,15 @@ bool startsWithAnyCase(std::string_view t, std::string_view prefix) {
   return true;
 }
 
-std::string upper(std::string_view t) {
-  std::string s(t);
-  for (char& c : s)
+void assignUpper(std::string& into, std::string_view t) {
+  into.assign(t);
+  for (char& c : into)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+}
+
+std::string upper(std::string_view t) {
+  std::string s;
+  assignUpper(s, t);
   return s;
 }
 
@@ -63,7 +72,13 @@ std::string trimRight(std::string_view t) {
   return i == std::string_view::npos ? std::string() : std::string(t.substr(0, i + 1));
 }
 
-std::string trim(std::string_view t) { return trimLeft(trimRight(t)); }
+std::string_view trimmedOf(std::string_view t) {
+  const size_t first = t.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return t.substr(first, t.find_last_not_of(' ') - first + 1);
+}
+
+std::string trim(std::string_view t) { return std::string(trimmedOf(t)); }
 
 long find(std::string_view t, std::string_view sought) {
   if (t.empty()) return 0;

@@ -20,6 +20,9 @@ std::string mid(std::string_view t, long p, long n);
 std::string fromChar(std::string_view t, long p);
 // The one character at position p, or "" when there is none.
 std::string charAt(std::string_view t, long p);
+// mid and fromChar seen where they stand in `t`, without a copy.
+std::string_view midOf(std::string_view t, long p, long n);
+std::string_view fromCharOf(std::string_view t, long p);
 
 inline bool startsWith(std::string_view t, std::string_view prefix) {
   return t.starts_with(prefix);
@@ -31,11 +34,15 @@ bool startsWithAnyCase(std::string_view t, std::string_view prefix);
 // a-z to A-Z and A-Z to a-z; no other byte changes.
 std::string upper(std::string_view t);
 std::string lower(std::string_view t);
+// Makes `into` hold upper(t), in the storage it has.
+void assignUpper(std::string& into, std::string_view t);
 
 // Trimming removes blanks (code 32) only; tabs stay.
 std::string trimLeft(std::string_view t);
 std::string trimRight(std::string_view t);
 std::string trim(std::string_view t);
+// trim seen where it stands in `t`.
+std::string_view trimmedOf(std::string_view t);
 
 // First position (from 1) of `sought` in `t`, 0 when absent or when t is empty;
 // an empty `sought` gives 1 in a non-empty text.
