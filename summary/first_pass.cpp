@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +19,7 @@
 #include "summary/variant_name.h"
 #include "textio/readers.h"
 #include "textio/scan/input_file_scan.h"
+#include "textio/scan/word_sift.h"
 #include "textio/text.h"
 
 namespace gamrec {
@@ -184,27 +184,12 @@ struct TestWord {
   std::string_view text;
   bool anyCase;
   size_t test;
-  // Its first 8 bytes (or fewer) for comparing 8 bytes at once: the bits that
-  // must match, and the case bit of the letters matched in any case.
-  uint64_t value = 0, mask = 0, fold = 0;
+  WordPrefix prefix;  // its first 8 bytes, compared at once
 
   TestWord(std::string_view word, bool inAnyCase, size_t index)
-      : text(word), anyCase(inAnyCase), test(index) {
-    for (size_t i = 0; i < std::min<size_t>(word.size(), 8); ++i) {
-      const char c = word[i];
-      const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-      const uint64_t caseBit = anyCase && letter ? 0x20 : 0;
-      fold |= caseBit << (8 * i);
-      value |= (uint64_t{static_cast<unsigned char>(c)} | caseBit) << (8 * i);
-      mask |= uint64_t{0xff} << (8 * i);
-    }
-  }
+      : text(word), anyCase(inAnyCase), test(index), prefix(word, inAnyCase) {}
   bool begins(std::string_view field) const {
-    if (field.size() >= 8) {
-      uint64_t t;
-      std::memcpy(&t, field.data(), 8);  // the first byte lowest, as `value` is
-      if ((((t | fold) ^ value) & mask) != 0) return false;
-    }
+    if (field.size() >= 8 && !prefix.begins(field.data())) return false;
     return anyCase ? startsWithAnyCase(field, text) : startsWith(field, text);
   }
 };

@@ -10,6 +10,12 @@ namespace {
 char folded(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 }  // namespace
 
+std::vector<char> formsOf(char c, bool anyCase) {
+  const char upper = folded(c);
+  if (anyCase && upper >= 'A' && upper <= 'Z') return {upper, static_cast<char>(upper - 'A' + 'a')};
+  return {c};
+}
+
 void Words::add(std::string_view word, bool anyCase) {
   // A word added again changes nothing.
   for (const Word& known : words_)
@@ -26,16 +32,7 @@ void Words::add(std::string_view word, bool anyCase) {
     firsts_[b >> 6] |= uint64_t{1} << (b & 63);
     byFirst_[b].push_back(index);
   };
-  // Each byte in the forms it is matched in.
-  const auto forms = [anyCase](char c) {
-    std::vector<char> all{c};
-    const char upper = folded(c);
-    if (anyCase && upper >= 'A' && upper <= 'Z') {
-      all = {upper, static_cast<char>(upper - 'A' + 'a')};
-    }
-    return all;
-  };
-  for (char first : forms(word[0])) mark(first);
+  for (char first : formsOf(word[0], anyCase)) mark(first);
   static uint64_t lastId = 0;
   id_ = ++lastId;
 }

@@ -12,6 +12,10 @@
 
 namespace gamrec {
 
+// The forms a word's byte `c` is matched in: for a letter of a word matched in
+// any case its capital and small form, otherwise `c` alone.
+std::vector<char> formsOf(char c, bool anyCase);
+
 class Words {
  public:
   Words() = default;

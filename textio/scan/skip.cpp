@@ -53,9 +53,8 @@ size_t plainLinesWithout(std::string_view bytes, bool unixLineEnds, const WordSi
       Pair pair;
       for (size_t j = 0; j < 2; ++j) {
         const char c = index < list.size() ? list[index][j] : '\0';
-        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-        const char fold =
-            index < list.size() && words.words().inAnyCase(index) && letter ? 0x20 : 0;
+        const auto fold =
+            static_cast<char>(caseBitOf(c, index < list.size() && words.words().inAnyCase(index)));
         pair.value[j] = splat(static_cast<char>(c | fold));
         pair.fold[j] = splat(fold);
       }

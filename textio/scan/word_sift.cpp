@@ -9,15 +9,26 @@
 namespace gamrec {
 
 namespace {
-char folded(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-// Each byte of a word in the forms it is matched in.
-std::vector<char> forms(char c, bool anyCase) {
-  const char upper = folded(c);
-  if (anyCase && upper >= 'A' && upper <= 'Z') return {upper, static_cast<char>(upper - 'A' + 'a')};
-  return {c};
+// A word's first `N` bytes (or fewer) as they are compared with a text's: the
+// byte with its case bit set, the bits that must match and that case bit.
+template <size_t N>
+void prefixBytes(std::string_view word, bool anyCase, unsigned char (&value)[N],
+                 unsigned char (&mask)[N], unsigned char (&fold)[N]) {
+  for (size_t i = 0; i < N && i < word.size(); ++i) {
+    fold[i] = caseBitOf(word[i], anyCase);
+    value[i] = static_cast<unsigned char>(word[i]) | fold[i];
+    mask[i] = 0xff;
+  }
 }
 }  // namespace
+
+WordPrefix::WordPrefix(std::string_view word, bool anyCase) {
+  unsigned char bytes[8] = {}, bits[8] = {}, caseBits[8] = {};
+  prefixBytes(word, anyCase, bytes, bits, caseBits);
+  std::memcpy(&value, bytes, 8);
+  std::memcpy(&mask, bits, 8);
+  std::memcpy(&fold, caseBits, 8);
+}
 
 WordSift::WordSift(const Words& words) : words_(words) {
   addPrefixes();
@@ -56,12 +67,12 @@ bool WordSift::mayBeginWithFirst(std::string_view text, bool whole) const {
 }
 
 void WordSift::addPrefixes() {
-  std::vector<Prefix> prefixes;
+  std::vector<WordPrefix> prefixes;
   const std::vector<std::string_view> list = words_.list();
   for (size_t index = 0; index < list.size(); ++index) {
     const std::string_view word = list[index];
     const bool anyCase = words_.inAnyCase(index);
-    for (char first : forms(word[0], anyCase)) {
+    for (char first : formsOf(word[0], anyCase)) {
       const auto b0 = static_cast<unsigned char>(first);
       firstBytes_.add(b0);
       const auto markPair = [this, b0](unsigned char b1) {
@@ -71,22 +82,10 @@ void WordSift::addPrefixes() {
       if (word.size() == 1) {
         for (unsigned b1 = 0; b1 < 256; ++b1) markPair(static_cast<unsigned char>(b1));
       } else {
-        for (char second : forms(word[1], anyCase)) markPair(static_cast<unsigned char>(second));
+        for (char second : formsOf(word[1], anyCase)) markPair(static_cast<unsigned char>(second));
       }
     }
-    Prefix prefix{0, 0, 0};
-    const size_t n = std::min<size_t>(word.size(), 8);
-    unsigned char value[8] = {}, mask[8] = {}, fold[8] = {};
-    for (size_t i = 0; i < n; ++i) {
-      const char upper = folded(word[i]);
-      fold[i] = anyCase && upper >= 'A' && upper <= 'Z' ? 0x20 : 0;
-      value[i] = static_cast<unsigned char>(word[i]) | fold[i];
-      mask[i] = 0xff;
-    }
-    std::memcpy(&prefix.value, value, 8);
-    std::memcpy(&prefix.mask, mask, 8);
-    std::memcpy(&prefix.fold, fold, 8);
-    prefixes.push_back(prefix);
+    prefixes.emplace_back(word, anyCase);
   }
   for (unsigned b = 0; b < 256; ++b) {
     prefixStart_[b] = static_cast<uint16_t>(prefixesByFirst_.size());
@@ -114,12 +113,7 @@ void WordSift::groupPrefixes() {
       const bool anyCase = words_.inAnyCase(i);
       group.whole = group.whole && text.size() <= 16;
       unsigned char value[16] = {}, mask[16] = {}, fold[16] = {};
-      for (size_t j = 0; j < 16 && j < text.size(); ++j) {
-        const char upper = folded(text[j]);
-        fold[j] = anyCase && upper >= 'A' && upper <= 'Z' ? 0x20 : 0;
-        value[j] = static_cast<unsigned char>(text[j]) | fold[j];
-        mask[j] = 0xff;
-      }
+      prefixBytes(text, anyCase, value, mask, fold);
       bool again = false;  // the same prefix as a word before
       for (size_t k = 0; k < used; ++k)
         again = again || (std::memcmp(group.value[k], value, 16) == 0 &&
@@ -169,13 +163,7 @@ void WordSift::tableBytes() {
           for (unsigned c = 0; c < 128; ++c) looked_[k][c] |= group;
           continue;
         }
-        const char c = text[at];
-        mark(k, static_cast<unsigned char>(c));
-        const char upper = folded(c);
-        if (anyCase && upper >= 'A' && upper <= 'Z') {
-          mark(k, static_cast<unsigned char>(upper));
-          mark(k, static_cast<unsigned char>(upper - 'A' + 'a'));
-        }
+        for (char form : formsOf(text[at], anyCase)) mark(k, static_cast<unsigned char>(form));
       }
     }
   }

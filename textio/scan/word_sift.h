@@ -25,6 +25,28 @@ struct NibbleSet {
   }
 };
 
+// The case bit of a word's byte `c`: 0x20 for a letter of a word matched in
+// any case, so that a text byte with that bit set compares equal in either
+// case; 0 for any other byte.
+inline unsigned char caseBitOf(char c, bool anyCase) {
+  const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  return anyCase && letter ? 0x20 : 0;
+}
+
+// A word's first 8 bytes (or fewer), for comparing 8 bytes of a text at once:
+// the bits that must match, and the case bit of the letters matched in any case.
+struct WordPrefix {
+  uint64_t value = 0, mask = 0, fold = 0;
+  WordPrefix(std::string_view word, bool anyCase);
+  // Whether the text at `text`, of which 8 bytes can be read, begins with the
+  // prefix.
+  bool begins(const char* text) const {
+    uint64_t t;
+    std::memcpy(&t, text, 8);
+    return (((t | fold) ^ value) & mask) == 0;
+  }
+};
+
 class WordSift {
  public:
   explicit WordSift(const Words& words);
@@ -65,7 +87,7 @@ class WordSift {
   // The bytes that begin a word.
   const NibbleSet& firstBytes() const { return firstBytes_; }
   // The first 16 bytes of the words that begin with one byte, four side by
-  // side, as a Prefix holds 8; a slot left over matches nothing.
+  // side, as a WordPrefix holds 8; a slot left over matches nothing.
   static constexpr size_t kGroupSize = 4;
   struct alignas(64) PrefixGroup {
     uint64_t value[kGroupSize][2] = {}, mask[kGroupSize][2] = {}, fold[kGroupSize][2] = {};
@@ -80,10 +102,8 @@ class WordSift {
     const auto b0 = static_cast<unsigned char>(text[0]);
     uint64_t t;
     std::memcpy(&t, text, 8);
-    for (size_t k = prefixStart_[b0]; k < prefixStart_[b0 + 1]; ++k) {
-      const Prefix& p = prefixesByFirst_[k];
-      if ((((t | p.fold) ^ p.value) & p.mask) == 0) return true;
-    }
+    for (size_t k = prefixStart_[b0]; k < prefixStart_[b0 + 1]; ++k)
+      if (prefixesByFirst_[k].begins(text)) return true;
     return false;
   }
   // For each of a few of a word's first bytes, the groups of words (one bit
@@ -96,11 +116,6 @@ class WordSift {
   const uint8_t* lookedTable(size_t k) const { return looked_[k].data(); }
 
  private:
-  // A word's first 8 bytes (or fewer), for comparing 8 bytes at once: those
-  // that matter, and the case bit of the letters matched in any case.
-  struct Prefix {
-    uint64_t value, mask, fold;
-  };
   // Whether the two bytes at `text` may begin a word, as 1 or 0.
   uint64_t pairMayBegin(const char* text) const {
     const unsigned pair =
@@ -113,7 +128,7 @@ class WordSift {
   void tableBytes();
 
   Words words_;
-  std::vector<Prefix> prefixesByFirst_;      // the words' prefixes in the order of their first byte
+  std::vector<WordPrefix> prefixesByFirst_;      // the words' prefixes in the order of their first byte
   std::array<uint16_t, 257> prefixStart_{};  // where those of each first byte begin
   std::vector<PrefixGroup> groups_{1};       // the first matches nothing
   std::array<uint16_t, 256> groupOf_{};      // the group of each first byte
