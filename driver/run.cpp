@@ -128,18 +128,16 @@ void runPhases(Platform& io, GameRecord& record, RunReport& report) {
       report.firstDifferentLine = firstDifferentLine(*old, content);
     }
   }
+  // The folder is listed for a backup's number only when one is kept.
+  const bool keepsBackup = earlier && !io.dryRun && io.backup.kind != BackupRule::Kind::kNone;
   const std::string backup =
-      earlier && !io.dryRun ? backupName(recordFile, io.backup, io.files.names()) : "";
+      keepsBackup ? backupName(recordFile, io.backup, io.files.names()) : "";
   if (!io.dryRun) io.files.replace(recordFile, content, backup);
   report.recordFile = recordFile;
   report.recordLines = lineCount(content);
   report.replacedEarlier = earlier.has_value();
   report.backupFile = backup;
 }
-
-}  // namespace
-
-namespace {
 
 // What the earlier record was beside the new: " (identical)" and the like, ""
 // when it could not be read.

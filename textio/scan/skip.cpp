@@ -989,10 +989,12 @@ void passLongLinesNotBeginning(InputFile& file, const Words& words) {
   for (;;) {
     std::string_view bytes = InputFileScan::buffered(file);
     if (bytes.empty()) return;
-    // A line that may end in the buffer is left to the readers.
+    // A line that may end in the buffer is left to the readers. With Unix
+    // line ends the first line end is near; a carriage return, which a Unix
+    // file seldom holds, is not looked for through the whole buffer first.
     const auto mayEndIn = [&](std::string_view b) {
-      return b.find('\r') != std::string_view::npos ||
-             (file.unixLineEnds() && b.find('\n') != std::string_view::npos);
+      if (file.unixLineEnds()) return runLength<'\r', '\n'>(b) < b.size();
+      return b.find('\r') != std::string_view::npos;
     };
     if (mayEndIn(bytes)) return;
     // The bytes may move to the buffer's start even where nothing more comes
