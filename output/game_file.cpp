@@ -10,15 +10,9 @@ namespace gamrec {
 namespace {
 
 // Writes each line of the layout from the record's values.
-class FileWriter {
+class FileWriter : public ShowingVisitor {
  public:
   explicit FileWriter(std::ostream& out) : file_(out) {}
-
-  bool goesOn() const { return true; }
-  void list(std::string_view) {}
-  void learnPowerNames(const GameRecord&) {}
-  void learnPositions(const GameRecord&) {}
-  bool anotherPosition(const GameRecord& r, long i) const { return i <= r.powerCount; }
 
   template <typename V>
   void text(const V& value, const LayoutItem&) {

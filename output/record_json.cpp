@@ -39,17 +39,13 @@ Json numberOf(float x) {
 }
 
 // Builds the JSON object from the layout's values, each where the JSON keeps it.
-class JsonWriter {
+class JsonWriter : public ShowingVisitor {
  public:
   explicit JsonWriter(const GameRecord& r) : r_(r) {}
 
   Json json;
 
-  bool goesOn() const { return true; }
   void list(std::string_view key) { json[std::string(key)] = Json::array(); }
-  void learnPowerNames(const GameRecord&) {}
-  void learnPositions(const GameRecord&) {}
-  bool anotherPosition(const GameRecord& r, long i) const { return i <= r.powerCount; }
 
   template <typename V>
   void text(const V& value, const LayoutItem& item) {
@@ -57,7 +53,7 @@ class JsonWriter {
   }
   template <typename V>
   void shortText(const V& value, size_t, const LayoutItem& item) {
-    put(item, textOf(valueOf(value)));
+    text(value, item);
   }
   template <typename V>
   void number(const V& value, const LayoutItem& item) {

@@ -85,6 +85,16 @@ decltype(auto) valueOf(V&& value) {
 //   goesOn()                      false once a reader has met a fault: every
 //                                 loop then ends
 // `Record` is GameRecord, or const GameRecord for the visitors that show it.
+// Those build on ShowingVisitor: a record in hand has every block and position
+// it says it has, and no fault to stop at.
+struct ShowingVisitor {
+  bool goesOn() const { return true; }
+  void list(std::string_view) {}
+  void learnPowerNames(const GameRecord&) {}
+  void learnPositions(const GameRecord&) {}
+  bool anotherPosition(const GameRecord& r, long i) const { return i <= r.powerCount; }
+};
+
 template <typename Record, typename Visitor>
 void walkRecordLayout(Record& r, Visitor& v) {
   using Of = LayoutItem::Of;
