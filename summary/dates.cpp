@@ -56,21 +56,17 @@ std::string parseNumericDate(std::string_view field, long k) {
   const std::string_view t = trimmedFrom(field, k + 1);
   const float y = numericValue(t.substr(0, 2));
   if (y == 19 || y == 20)
-    return validDate(std::string(midOf(t, 3, 2)) + std::string(midOf(t, 6, 2)));
+    return validDate(mid(t, 3, 2) + mid(t, 6, 2));
   if (y < 88 || y > 99) return "";
-  if (isDigitText(std::string(midOf(t, 3, 1)))) return validDate(std::string(t.substr(0, 4)));
-  return validDate(std::string(t.substr(0, 2)) + std::string(midOf(t, 4, 2)));
+  if (isDigitText(charAt(t, 3))) return validDate(left(t, 4));
+  return validDate(left(t, 2) + mid(t, 4, 2));
 }
 
 std::string parseWrittenDate(std::string_view& field, long k) {
-  const size_t first = field.find_first_not_of(' ');
-  field = first == std::string_view::npos
-              ? field.substr(0, 0)
-              : field.substr(first, field.find_last_not_of(' ') - first + 1);
+  field = trimmedOf(field);
   // The month's three characters from k + 1 and the year's last two, seen where
   // they stand.
-  if (k < 0 || static_cast<size_t>(k) >= field.size() || field.size() < 2) return "";
-  const std::string_view month = field.substr(static_cast<size_t>(k), 3);
+  const std::string_view month = midOf(field, k + 1, 3);
   for (size_t m = 0; m < kMonths.size(); ++m) {
     if (month != kMonths[m]) continue;
     const std::string_view year = field.substr(field.size() - 2);

@@ -20,10 +20,4 @@ inline bool equalsAnyCase(std::string_view text, std::string_view word) {
   return text.size() == word.size() && startsWithAnyCase(text, word);
 }
 
-// `text` without one final stop.
-inline std::string_view withoutFinalStop(std::string_view text) {
-  if (text.ends_with('.')) text.remove_suffix(1);
-  return text;
-}
-
 }  // namespace gamrec

@@ -29,9 +29,9 @@ constexpr std::array<std::string_view, 3> kFakePartialSentences{
 }  // namespace
 
 void summaryHeadingTest(PassContext& pass) {
-  // Most headings name the game already named.
-  std::string& name = pass.record.judgeGameName;
-  if (!headingNames(pass.field, name)) name = headingGameName(pass.field);
+  // Assigned where it stands: a heading that names the game already named
+  // costs no allocation.
+  pass.record.judgeGameName.assign(headingGameNameOf(pass.field));
 }
 
 void fullNameTest(PassContext& pass) {

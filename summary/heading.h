@@ -9,10 +9,9 @@
 namespace gamrec {
 
 // The word that starts at character 17, right after "Summary of game ", without
-// its single quotes.
+// its single quotes; seen where it stands, and as a copy.
+std::string_view headingGameNameOf(std::string_view heading);
 std::string headingGameName(std::string_view heading);
-// Whether headingGameName(heading) is `name`.
-bool headingNames(std::string_view heading, std::string_view name);
 
 // The last phase: its one-letter season and the four characters of its year.
 struct HeadingPhase {

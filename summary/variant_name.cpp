@@ -94,14 +94,11 @@ void afterVariantTest(PassContext& pass) { pass.state.afterVariant = true; }
 void variantTest(PassContext& pass) {
   GameRecord& r = pass.record;
   r.variantText = fromChar(pass.field, 10);
-  pass.state.variantSeen = true;
-  pass.state.afterVariant = false;
+  // A variant not known leaves a later "Variant:" field to be tried again.
   const std::string code = variantCodeFor(r.variantText);
-  if (code.empty()) {
-    pass.state.variantSeen = false;  // a later "Variant:" field is tried again
-  } else {
-    r.variantCode = code;
-  }
+  if (code.empty()) return;
+  r.variantCode = code;
+  pass.state.variantSeen = true;
 }
 
 }  // namespace gamrec

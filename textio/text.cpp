@@ -90,16 +90,20 @@ void overwrite(std::string& t, long p, char c) {
   if (p >= 1 && p <= len(t)) t[static_cast<size_t>(p - 1)] = c;
 }
 
-std::string dropFinalStop(std::string_view t) {
+std::string_view withoutFinalStop(std::string_view t) {
   if (t.ends_with('.')) t.remove_suffix(1);
-  return std::string(t);
+  return t;
 }
 
-std::string dropQuotes(std::string_view t) {
-  if (!t.starts_with('\'')) return std::string(t);
+std::string dropFinalStop(std::string_view t) { return std::string(withoutFinalStop(t)); }
+
+std::string_view withoutQuotes(std::string_view t) {
+  if (!t.starts_with('\'')) return t;
   if (t.size() < 2) return {};
-  return std::string(t.substr(1, t.size() - 2));
+  return t.substr(1, t.size() - 2);
 }
+
+std::string dropQuotes(std::string_view t) { return std::string(withoutQuotes(t)); }
 
 long lengthToBlank(std::string_view t, long p) {
   long n = 1;
