@@ -23,10 +23,11 @@ struct Unheld {
   void append(const char*, size_t) {}
 };
 
-// Appends to `text` the ordinary bytes that come next, up to the first of `Stops`.
+// Appends to `text` the ordinary bytes that come next, up to the first of
+// `Stops`, and gives how many.
 template <char... Stops, typename Text>
-void appendRun(InputFile& file, Text& text) {
-  if (!fastPaths()) return;
+size_t appendRun(InputFile& file, Text& text) {
+  if (!fastPaths()) return 0;
   const std::string_view bytes = InputFileScan::buffered(file);
   const size_t n = runLength<Stops...>(bytes);
   if constexpr (std::is_same_v<Text, std::string>) {
@@ -45,6 +46,7 @@ void appendRun(InputFile& file, Text& text) {
   }
   text.append(bytes.data(), n);
   InputFileScan::skip(file, n);
+  return n;
 }
 
 // After a carriage return: a line feed directly after it belongs to it.
@@ -117,17 +119,7 @@ void readLineInto(InputFile& file, int c, Text& line) {
     }
     afterLoneLineFeed = c == '\n';
     line += static_cast<char>(c);
-    bool ran = false;
-    if constexpr (std::is_same_v<Text, std::string>) {
-      const size_t before = line.size();
-      appendRun<'\r', '\n', '\0'>(file, line);
-      ran = line.size() != before;
-    } else if (fastPaths()) {
-      const size_t n = runLength<'\r', '\n', '\0'>(InputFileScan::buffered(file));
-      InputFileScan::skip(file, n);
-      ran = n != 0;
-    }
-    if (ran) afterLoneLineFeed = false;
+    if (appendRun<'\r', '\n', '\0'>(file, line) != 0) afterLoneLineFeed = false;
   }
 }
 

@@ -4,6 +4,7 @@
 // texts for them with tables of their own (textio/scan/word_sift.h).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -58,6 +59,10 @@ class Words {
   std::vector<std::string_view> list() const;
   // Whether the word at `index` of list() is matched in any case.
   bool inAnyCase(size_t index) const { return words_[index].anyCase; }
+  // Whether any of the words is.
+  bool anyCase() const {
+    return std::any_of(words_.begin(), words_.end(), [](const Word& w) { return w.anyCase; });
+  }
   bool operator==(const Words& other) const;
 
   // The word at `index` of list(), and the indexes of those that a text

@@ -192,7 +192,7 @@ void notesWithinQuotes(std::string_view bytes, size_t from, const QuotedText& te
        at = inside.find(lineEnd, at + 1)) {
     size_t next = from + at + 1;
     if (!unixLineEnds && next < text.to && bytes[next] == '\n') ++next;
-    if (next <= text.to) notes.lineStart(base + next, bytes.substr(next));
+    notes.lineStart(base + next, bytes.substr(next));
   }
 }
 
@@ -872,7 +872,7 @@ FieldStep oneField(std::string_view bytes, size_t start, uint64_t base, bool uni
   const size_t end = start + runLength<',', '\r', '\n', '\0'>(bytes.substr(start));
   if (end == size) return {start, true, true};
   const char stop = bytes[end];
-  const size_t length = stop == '\0' ? 0 : stopLength(bytes, end, unixLineEnds);
+  const size_t length = stopLength(bytes, end, unixLineEnds);
   // A carriage return last in the buffer waits for what follows it.
   if (length == 0 && stop == '\r' && end + 1 == size) return {start, true, true};
   if (length == 0) {
@@ -1024,7 +1024,7 @@ void skipLinesWithout(InputFile& file, const Words& words) {
 void skipFieldsNotBeginning(InputFile& file, const Words& words, PlainLines* lines) {
   if (!fastPaths()) return;
   LineNotes notes(lines, file);
-  const WordSift& sift = lines ? lines->fieldWords(words) : WordSift::of(words);
+  const WordSift& sift = WordSift::of(words);
   const WordSift& lookFor = lines ? lines->withFieldWords(words) : sift;
   // A skip that begins where the notes end begins a line, and so does one
   // after a line end that the buffer still shows.
@@ -1070,7 +1070,6 @@ const WordSift& PlainLines::withFieldWords(const Words& fieldWords) {
     Words both = words_;
     both.addAll(fieldWords);
     withFieldWords_.emplace(both);
-    fieldWords_.emplace(fieldWords);
     fieldWordsId_ = fieldWords.id();
   }
   return *withFieldWords_;

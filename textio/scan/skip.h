@@ -51,21 +51,16 @@ class PlainLines {
   bool endsAt(const InputFile& file, std::optional<uint64_t> offset) const;
   // Whether the notes reach past `offset` of `file`.
   bool knowsLinesAfter(const InputFile& file, uint64_t offset) const;
-  // The notes' words and `fieldWords` together, for a scan that looks for both,
-  // and `fieldWords` alone; kept for the next scan with the same field words.
+  // The notes' words and `fieldWords` together, for a scan that looks for both;
+  // kept for the next scan with the same field words.
   const WordSift& withFieldWords(const Words& fieldWords);
-  const WordSift& fieldWords(const Words& fieldWords) {
-    withFieldWords(fieldWords);
-    return *fieldWords_;
-  }
 
  private:
   static constexpr size_t kMostStretches = size_t{1} << 16;  // 1 MiB of notes at most
   Words words_;
   WordSift sift_;
   std::optional<WordSift> withFieldWords_;  // words_ and the field words of the last scan
-  std::optional<WordSift> fieldWords_;      // those field words
-  uint64_t fieldWordsId_ = 0;               // which they were
+  uint64_t fieldWordsId_ = 0;               // which those were
   uint64_t fileSize_ = 0;
   bool unixLineEnds_ = false;
   std::vector<std::pair<uint64_t, uint64_t>> stretches_;  // in file order

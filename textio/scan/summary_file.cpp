@@ -99,10 +99,7 @@ bool SummaryFile::atEnd() {
 bool SummaryFile::fieldsNoted() const {
   // Only where a later reading looks for fields, and only for words matched
   // as they stand.
-  const std::vector<std::string_view> words = laterFieldWords_.list();
-  for (size_t i = 0; i < words.size(); ++i)
-    if (laterFieldWords_.inAnyCase(i)) return false;
-  return !words.empty();
+  return !laterFieldWords_.empty() && !laterFieldWords_.anyCase();
 }
 
 void SummaryFile::noteField(const InputFile& file, std::string_view field) {
