@@ -128,18 +128,33 @@ std::string DiskFiles::temporaryName(const std::string& forName) {
   return "." + forName + "." + digits + ".tmp";
 }
 
-fs::path DiskFiles::makeNewFile(const std::string& forName, std::string_view content,
-                                const fs::path* like) {
-  // A name that stands already, whoever put it there, is stepped over: the
-  // file is never written through it.
+template <typename Make>
+std::error_code DiskFiles::atFreshName(const std::string& forName, fs::path& path, Make make) {
+  // A name that stands already, whoever put it there, is stepped over: no
+  // file is ever written or linked through it.
   constexpr int kTries = 100;
   std::error_code error;
   for (int i = 0; i < kTries; ++i) {
-    const fs::path path = pathOf(folder_) / pathOf(temporaryName(forName));
-    os::NewFile file;
-    error = os::createNewFile(path, like, file);
-    if (error == std::errc::file_exists) continue;
-    if (error) break;
+    path = pathOf(folder_) / pathOf(temporaryName(forName));
+    error = make(path);
+    if (error != std::errc::file_exists) break;
+  }
+  return error;
+}
+
+namespace {
+RunEnd cannotWrite(const std::string& name, const std::string& reason) {
+  return RunEnd::error({"Cannot write " + name + ": " + reason});
+}
+}  // namespace
+
+fs::path DiskFiles::makeNewFile(const std::string& forName, std::string_view content,
+                                const fs::path* like) {
+  fs::path path;
+  os::NewFile file;
+  std::error_code error = atFreshName(
+      forName, path, [&](const fs::path& name) { return os::createNewFile(name, like, file); });
+  if (!error) {
     stepDone();
     error = file.write(content);
     if (!error) {
@@ -152,29 +167,23 @@ fs::path DiskFiles::makeNewFile(const std::string& forName, std::string_view con
     }
     std::error_code ignored;
     fs::remove(path, ignored);
-    break;
   }
-  throw RunEnd::error({"Cannot write " + forName + ": " + error.message()});
+  throw cannotWrite(forName, error.message());
 }
 
 fs::path DiskFiles::makeBackup(const std::string& diskName, const std::string& backupName) {
   const fs::path record = pathOf(folder_) / pathOf(diskName);
-  constexpr int kTries = 100;
-  for (int i = 0; i < kTries && !copyBackups_; ++i) {
-    const fs::path path = pathOf(folder_) / pathOf(temporaryName(backupName));
-    const std::error_code error = os::linkNewName(record, path);
-    if (error == std::errc::file_exists) continue;
-    if (!error) {
-      stepDone();
-      return path;
-    }
-    break;
+  fs::path path;
+  if (!copyBackups_ && !atFreshName(backupName, path, [&](const fs::path& name) {
+        return os::linkNewName(record, name);
+      })) {
+    stepDone();
+    return path;
   }
   // No second name here (a file system without links): a copy, on the disk
   // before it takes the backup's name.
   const std::optional<std::string> old = contents(diskName);
-  if (!old)
-    throw RunEnd::error({"Cannot write " + backupName + ": the earlier record cannot be read"});
+  if (!old) throw cannotWrite(backupName, "the earlier record cannot be read");
   return makeNewFile(backupName, *old, &record);
 }
 
@@ -190,15 +199,15 @@ void DiskFiles::replace(const std::string& diskName, std::string_view content,
       // The backup stands whole under its name before the record is replaced.
       made.push_back(makeBackup(diskName, backupName));
       if (std::error_code error = os::renameOver(made.back(), folder / pathOf(backupName)))
-        throw RunEnd::error({"Cannot write " + backupName + ": " + error.message()});
+        throw cannotWrite(backupName, error.message());
       made.pop_back();
       stepDone();
       if (std::error_code error = os::syncFolder(folder))
-        throw RunEnd::error({"Cannot write " + backupName + ": " + error.message()});
+        throw cannotWrite(backupName, error.message());
       stepDone();
     }
     if (std::error_code error = os::renameOver(made.front(), target))
-      throw RunEnd::error({"Cannot write " + diskName + ": " + error.message()});
+      throw cannotWrite(diskName, error.message());
     made.clear();
   } catch (const RunEnd&) {
     std::error_code ignored;

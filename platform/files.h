@@ -97,6 +97,11 @@ class DiskFiles : public FileSystem {
 
  private:
   std::string temporaryName(const std::string& forName);
+  // Makes a new name in the folder with `make`, trying temporary names for
+  // `forName` until one is not there already; gives its error, and the name
+  // last tried in `path`.
+  template <typename Make>
+  std::error_code atFreshName(const std::string& forName, std::filesystem::path& path, Make make);
   // A new file in the folder, under a temporary name for `forName`, that holds
   // `content` on the disk; `like` as os::createNewFile.
   std::filesystem::path makeNewFile(const std::string& forName, std::string_view content,
