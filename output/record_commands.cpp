@@ -38,10 +38,13 @@ std::optional<RecordReading> readRecordFile(const std::string& path, RecordKeepi
   return reading;
 }
 
-std::string findingLine(const std::string& path, const RecordFinding& finding) {
-  std::string line = visibleBytes(path) + ":" + std::to_string(finding.line) + ": " + finding.text;
-  if (finding.count > 1) line += " (" + std::to_string(finding.count) + " lines)";
-  return line;
+// What a record file `shownPath` (as visibleBytes shows it) has at line
+// `line`, that `count` lines in a row have.
+std::string findingLine(const std::string& shownPath, long line, const std::string& text,
+                        long count = 1) {
+  std::string shown = shownPath + ":" + std::to_string(line) + ": " + text;
+  if (count > 1) shown += " (" + std::to_string(count) + " lines)";
+  return shown;
 }
 
 std::string lines(long n) { return std::to_string(n) + (n == 1 ? " line" : " lines"); }
@@ -60,10 +63,10 @@ int checkRecordFiles(const std::vector<std::string>& paths, std::ostream& out, s
       status = 1;
       continue;
     }
-    for (const RecordFinding& finding : reading->findings)
-      out << findingLine(path, finding) << "\n";
+    for (const RecordFinding& f : reading->findings)
+      out << findingLine(shownPath, f.line, f.text, f.count) << "\n";
     if (reading->fault) {
-      out << shownPath << ":" << reading->fault->line << ": " << reading->fault->text << "\n";
+      out << findingLine(shownPath, reading->fault->line, reading->fault->text) << "\n";
     } else if (!reading->findings.empty()) {
       const size_t n = reading->findings.size();
       out << shownPath << ": lines count right (" << lines(reading->lineCount) << "), " << n
@@ -85,11 +88,10 @@ int printRecordJson(const std::string& path, std::ostream& out, std::ostream& er
     err << "gamrec: cannot read " << shownPath << ": " << reason << "\n";
     return 1;
   }
-  for (const RecordFinding& finding : reading->findings)
-    err << "gamrec: " << findingLine(path, finding) << "\n";
+  for (const RecordFinding& f : reading->findings)
+    err << "gamrec: " << findingLine(shownPath, f.line, f.text, f.count) << "\n";
   if (reading->fault) {
-    err << "gamrec: " << shownPath << ":" << reading->fault->line << ": " << reading->fault->text
-        << "\n";
+    err << "gamrec: " << findingLine(shownPath, reading->fault->line, reading->fault->text) << "\n";
     return 1;
   }
   out << recordJson(reading->record);
