@@ -8,9 +8,9 @@
 #include <streambuf>
 #include <string>
 
-#include "platform/input_file.h"
-#include "textio/readers.h"
-#include "textio/scan/skip.h"
+#include "reader/input_file.h"
+#include "reader/readers.h"
+#include "reader/scan/skip.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "driver/command_line.h"
+#include "driver/record_commands.h"
 #include "driver/run.h"
-#include "output/record_commands.h"
 #include "platform/names.h"
 #include "platform/terminal.h"
 

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "driver/run.h"
-#include "output/game_file.h"
-#include "output/record_reader.h"
 #include "platform/fakes.h"
 #include "platform/files.h"
+#include "recordfile/reader.h"
+#include "recordfile/writer.h"
 
 namespace gamrec {
 namespace {

@@ -8,11 +8,12 @@
 #include "outcome/draw_questions.h"
 #include "outcome/outcome.h"
 #include "outcome/roster.h"
-#include "output/game_file.h"
-#include "output/review.h"
+#include "reader/readers.h"
+#include "recordfile/writer.h"
+#include "review/review.h"
 #include "summary/first_pass.h"
 #include "textio/printer.h"
-#include "textio/readers.h"
+#include "textio/prompt.h"
 #include "textio/text.h"
 #include "varparm/reference_files.h"
 #include "varparm/variant_params.h"
@@ -23,8 +24,8 @@ namespace {
 
 // `given` is the name as typed, for the hints when the summary is not found.
 std::unique_ptr<InputFile> openSummary(FileSystem& files, const std::string& name,
-                                       const std::string& given) {
-  std::unique_ptr<InputFile> summary = files.open(name);
+                                       const std::string& given, const ReadOptions& reading) {
+  std::unique_ptr<InputFile> summary = openInputFile(files, name, reading);
   if (!summary) {
     RunEnd end = RunEnd::error({"File not found: " + name});
     for (std::string& note : missingSummaryNotes(files.folderPath(), files.names(), given))
@@ -89,7 +90,7 @@ void runPhases(Platform& io, GameRecord& record, RunReport& report) {
   const std::string summaryName = record.gameName + ".sum";
   // The second pass looks for the roster's heading and then for a few words
   // at the start of lines; the first reading learns where they stand.
-  SummaryFile summary(openSummary(io.files, summaryName, given), io.files, summaryName,
+  SummaryFile summary(openSummary(io.files, summaryName, given, io.reading), io.files, summaryName,
                       linesBeforeTheChart(), rosterHeading());
   setStartValues(record);
 
@@ -98,14 +99,14 @@ void runPhases(Platform& io, GameRecord& record, RunReport& report) {
   finishHeaderFacts(record);
 
   // Reference data and the variant's parameters.
-  loadVariantList(record, io.files);
+  loadVariantList(record, io.files, io.reading);
   setVariantParameters(record);
   if (record.variantCode.empty())
     Printer(screen).line({"Warning:  variant not recognised, standard parameters used"});
 
   // Between the passes: the result and the operator's answers.
   resolveResult(record, screen);
-  summary.reopen(openSummary(io.files, summaryName, given));
+  summary.reopen(openSummary(io.files, summaryName, given, io.reading));
   askDrawQuestions(record, screen, io.console);
 
   // Second pass: roster, centre chart and outcomes.
@@ -116,7 +117,7 @@ void runPhases(Platform& io, GameRecord& record, RunReport& report) {
 
   // Review, then the game record file.
   completeRecord(record);
-  record.judgeCode = reviewGame(record, screen, io.console, io.files);
+  record.judgeCode = reviewGame(record, screen, io.console, io.files, io.reading);
   std::ostringstream out;
   writeGameRecord(record, out);
   const std::string content = out.str();
@@ -130,8 +131,7 @@ void runPhases(Platform& io, GameRecord& record, RunReport& report) {
   }
   // The folder is listed for a backup's number only when one is kept.
   const bool keepsBackup = earlier && !io.dryRun && io.backup.kind != BackupRule::Kind::kNone;
-  const std::string backup =
-      keepsBackup ? backupName(recordFile, io.backup, io.files.names()) : "";
+  const std::string backup = keepsBackup ? backupName(recordFile, io.backup, io.files.names()) : "";
   if (!io.dryRun) io.files.replace(recordFile, content, backup);
   report.recordFile = recordFile;
   report.recordLines = lineCount(content);

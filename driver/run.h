@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/screen.h"
+#include "reader/input_file.h"
 #include "record/game_record.h"
 #include "record/run_end.h"
 
@@ -25,6 +26,7 @@ struct Platform {
   std::string tail;
   bool dryRun = false;
   BackupRule backup = {};
+  ReadOptions reading = {};
 };
 
 // How a run ended, and what its user should be told beyond the screen.

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "output/demo_record_test_data.h"
 #include "platform/fakes.h"
 #include "platform/files.h"
+#include "recordfile/demo_record_test_support.h"
 #include "textio/text.h"
 
 namespace gamrec {
@@ -275,7 +275,7 @@ class EditedBetweenThePasses : public MemoryFiles {
  public:
   EditedBetweenThePasses(std::string name, std::string edited)
       : name_(std::move(name)), edited_(std::move(edited)) {}
-  std::unique_ptr<InputFile> open(const std::string& name) override {
+  std::optional<ByteStream> open(const std::string& name) override {
     if (name == name_ && ++opened_ == 2) files[name_] = edited_;
     return MemoryFiles::open(name);
   }

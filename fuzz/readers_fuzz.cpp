@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "platform/fakes.h"
+#include "reader/readers.h"
+#include "reader/scan/input_file_scan.h"
+#include "reader/scan/skip.h"
+#include "reader/scan/skip_test_support.h"
 #include "record/run_end.h"
-#include "textio/readers.h"
-#include "textio/scan/input_file_scan.h"
-#include "textio/scan/skip.h"
-#include "textio/scan/skip_test_support.h"
 #include "textio/text.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "output/game_file.h"
-#include "output/record_json.h"
-#include "output/record_reader.h"
+#include "recordfile/json.h"
+#include "recordfile/reader.h"
+#include "recordfile/writer.h"
 #include "textio/number_text.h"
 #include "textio/text.h"
 

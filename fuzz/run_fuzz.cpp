@@ -10,12 +10,12 @@
 
 #include "driver/run.h"
 #include "fuzz/fuzz_input.h"
-#include "output/game_file.h"
-#include "output/record_reader.h"
 #include "platform/console.h"
 #include "platform/fakes.h"
 #include "platform/files.h"
-#include "textio/scan/input_file_scan.h"
+#include "reader/scan/input_file_scan.h"
+#include "recordfile/reader.h"
+#include "recordfile/writer.h"
 
 namespace {
 
@@ -30,7 +30,6 @@ struct Outcome {
 
 Outcome runWith(const std::vector<std::string>& parts, size_t bufferSize) {
   gamrec::MemoryFiles files;
-  files.bufferSize = bufferSize;
   files.files["fuzz.sum"] = parts[0];
   files.files["variant.h"] = parts[1];
   files.files["judge.h"] = parts[2];
@@ -40,7 +39,7 @@ Outcome runWith(const std::vector<std::string>& parts, size_t bufferSize) {
   gamrec::StreamConsole console(answers, true);
 
   gamrec::CapturedScreen screen;
-  gamrec::Platform platform{screen.screen(), console, files, "FUZZ"};
+  gamrec::Platform platform{screen.screen(), console, files, "FUZZ", false, {}, {bufferSize}};
   const gamrec::RunReport report = gamrec::run(platform);
   return {report.status, screen.text(), gamrec::reportLines(report), files.files};
 }

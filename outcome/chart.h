@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/screen.h"
+#include "reader/summary_file.h"
 #include "record/game_record.h"
-#include "textio/scan/summary_file.h"
 
 namespace gamrec {
 

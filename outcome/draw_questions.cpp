@@ -1,8 +1,9 @@
 #include "outcome/draw_questions.h"
 
+#include "reader/readers.h"
 #include "textio/number_text.h"
 #include "textio/printer.h"
-#include "textio/readers.h"
+#include "textio/prompt.h"
 #include "textio/text.h"
 #include "varparm/variant_params.h"
 

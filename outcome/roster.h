@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "platform/screen.h"
+#include "reader/summary_file.h"
 #include "record/game_record.h"
-#include "textio/scan/summary_file.h"
 #include "textio/words.h"
 
 namespace gamrec {

@@ -7,10 +7,10 @@
 
 #include "outcome/outcome_test_support.h"
 #include "platform/fakes.h"
+#include "reader/readers.h"
 #include "record/game_record.h"
 #include "record/run_end.h"
 #include "record/test_support.h"
-#include "textio/readers.h"
 #include "varparm/variant_params.h"
 
 namespace gamrec {

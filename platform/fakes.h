@@ -12,22 +12,14 @@
 
 #include "platform/console.h"
 #include "platform/files.h"
-#include "platform/input_file.h"
 #include "platform/screen.h"
 
 namespace gamrec {
-
-inline std::unique_ptr<InputFile> memoryFile(std::string content, std::string name = "test.sum",
-                                             size_t bufferSize = InputFile::kBufferSize) {
-  return std::make_unique<InputFile>(std::make_unique<std::istringstream>(std::move(content)),
-                                     std::move(name), bufferSize);
-}
 
 // A folder of files held in memory, by name.
 class MemoryFiles : public FileSystem {
  public:
   std::map<std::string, std::string> files;
-  size_t bufferSize = InputFile::kBufferSize;  // of the files opened
 
   std::string folder = "/games";
 
@@ -37,10 +29,11 @@ class MemoryFiles : public FileSystem {
     return names;
   }
   std::string folderPath() override { return folder; }
-  std::unique_ptr<InputFile> open(const std::string& name) override {
+  std::optional<ByteStream> open(const std::string& name) override {
     std::optional<std::string> found = lookup(name);
-    if (!found) return nullptr;
-    return memoryFile(files[*found], name, bufferSize);
+    if (!found) return std::nullopt;
+    const std::string& content = files[*found];
+    return ByteStream{std::make_unique<std::istringstream>(content), content.size()};
   }
   std::string stamp(const std::string& name) override {
     std::optional<std::string> found = lookup(name);

@@ -96,12 +96,15 @@ std::string DiskFiles::stamp(const std::string& name) {
   return std::to_string(size) + ":" + std::to_string(written.time_since_epoch().count());
 }
 
-std::unique_ptr<InputFile> DiskFiles::open(const std::string& name) {
+std::optional<ByteStream> DiskFiles::open(const std::string& name) {
   std::optional<std::string> found = lookup(name);
-  if (!found) return nullptr;
+  if (!found) return std::nullopt;
   auto in = std::make_unique<std::ifstream>(pathOf(folder_) / pathOf(*found), std::ios::binary);
   if (!*in) throw RunEnd::error({"Cannot read " + name + ": " + std::strerror(errno)});
-  return std::make_unique<InputFile>(std::move(in), name);
+  in->seekg(0, std::ios::end);
+  const std::streamoff end = in->tellg();
+  in->seekg(0);
+  return ByteStream{std::move(in), end > 0 ? static_cast<std::uint64_t>(end) : 0};
 }
 
 std::optional<std::string> DiskFiles::contents(const std::string& diskName) {

@@ -5,13 +5,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <istream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/input_file.h"
 
 namespace gamrec {
 
@@ -24,6 +23,13 @@ struct CaseClash {
   bool operator==(const CaseClash&) const = default;
 };
 
+// A file opened for reading: its bytes from the start, in a stream that can
+// seek, and its size when it was opened.
+struct ByteStream {
+  std::unique_ptr<std::istream> bytes;
+  std::uint64_t size = 0;
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -34,9 +40,9 @@ class FileSystem {
   // The name on disk of the file that `name` finds, if any. When several files
   // match it in different letter case, caseClashes() says which one was taken.
   std::optional<std::string> lookup(const std::string& name);
-  // Opens the file that `name` finds; nullptr when there is none. A file that
+  // Opens the file that `name` finds; none when there is none. A file that
   // exists but cannot be read ends the run with a message.
-  virtual std::unique_ptr<InputFile> open(const std::string& name) = 0;
+  virtual std::optional<ByteStream> open(const std::string& name) = 0;
   // What tells one state of the file `name` finds from another, "" when that
   // cannot be told (as for a file written in the last moments, which a change
   // could leave with the same stamp): a file that shows the same stamp twice
@@ -75,7 +81,7 @@ class DiskFiles : public FileSystem {
   explicit DiskFiles(std::string folder = ".") : folder_(std::move(folder)) {}
   std::vector<std::string> names() override;
   std::string folderPath() override;
-  std::unique_ptr<InputFile> open(const std::string& name) override;
+  std::optional<ByteStream> open(const std::string& name) override;
   std::string stamp(const std::string& name) override;
   std::optional<std::string> contents(const std::string& diskName) override;
   // The new file is written under a name no one can guess, beside the old,

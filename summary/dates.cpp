@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "reader/readers.h"
 #include "summary/field_text.h"
 #include "textio/number_text.h"
-#include "textio/readers.h"
 #include "textio/text.h"
 
 namespace gamrec {
@@ -55,8 +55,7 @@ std::string parseNumericDate(std::string_view field, long k) {
   // Seen where it stands: only the few characters of the date are copied.
   const std::string_view t = trimmedFrom(field, k + 1);
   const float y = numericValue(t.substr(0, 2));
-  if (y == 19 || y == 20)
-    return validDate(mid(t, 3, 2) + mid(t, 6, 2));
+  if (y == 19 || y == 20) return validDate(mid(t, 3, 2) + mid(t, 6, 2));
   if (y < 88 || y > 99) return "";
   if (isDigitText(charAt(t, 3))) return validDate(left(t, 4));
   return validDate(left(t, 2) + mid(t, 4, 2));

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "reader/readers.h"
 #include "record/run_end.h"
 #include "summary/pass_test_support.h"
-#include "textio/readers.h"
+#include "textio/prompt.h"
 
 namespace gamrec {
 namespace {

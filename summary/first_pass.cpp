@@ -11,15 +11,15 @@
 #include <utility>
 #include <vector>
 
+#include "reader/readers.h"
+#include "reader/scan/input_file_scan.h"
+#include "reader/scan/word_sift.h"
 #include "record/irregular.h"
 #include "record/run_end.h"
 #include "summary/dates.h"
 #include "summary/header.h"
 #include "summary/judge.h"
 #include "summary/variant_name.h"
-#include "textio/readers.h"
-#include "textio/scan/input_file_scan.h"
-#include "textio/scan/word_sift.h"
 #include "textio/text.h"
 
 namespace gamrec {

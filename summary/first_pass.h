@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "platform/screen.h"
+#include "reader/summary_file.h"
 #include "record/game_record.h"
 #include "textio/printer.h"
-#include "textio/scan/summary_file.h"
 
 namespace gamrec {
 

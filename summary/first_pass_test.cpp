@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "reader/scan/input_file_scan.h"
 #include "record/run_end.h"
 #include "summary/pass_test_support.h"
-#include "textio/scan/input_file_scan.h"
 
 namespace gamrec {
 namespace {
@@ -121,12 +121,12 @@ TEST(FirstPass, WholeSummary) {
 // `bufferSize`: its first bytes tell the line ends it reads by.
 PassOutcome passOverNamed(const std::string& summary, size_t bufferSize) {
   MemoryFiles files;
-  files.bufferSize = bufferSize;
   files.files["game.sum"] = summary;
   PassOutcome out;
   setStartValues(out.record);
   CapturedScreen screen;
-  SummaryFile file(files.open("game.sum"), files, "game.sum", Words{"Historical"});
+  SummaryFile file(openInputFile(files, "game.sum", {bufferSize}), files, "game.sum",
+                   Words{"Historical"});
   runFirstPass(out.record, screen.screen(), file);
   out.screen = screen.text();
   return out;

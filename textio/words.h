@@ -1,7 +1,7 @@
 // A few words that a reader looks for at the start of a field or a line. A
 // text is first sorted by its first byte, so that most texts cost one look in a
 // table, and then compared with the words of that byte whole. The scans sift
-// texts for them with tables of their own (textio/scan/word_sift.h).
+// texts for them with tables of their own (reader/scan/word_sift.h).
 #pragma once
 
 #include <algorithm>

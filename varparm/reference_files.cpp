@@ -1,7 +1,7 @@
 #include "varparm/reference_files.h"
 
+#include "reader/readers.h"
 #include "record/run_end.h"
-#include "textio/readers.h"
 #include "textio/text.h"
 
 namespace gamrec {
@@ -9,10 +9,10 @@ namespace gamrec {
 namespace {
 
 // `what` says what the file is, for a user who has none.
-long loadList(FileSystem& files, const std::string& fileName, const std::string& what,
-              int fieldsPerRecord, const std::string& sentinel, List<std::string>& codes,
-              List<std::string>& names) {
-  std::unique_ptr<InputFile> file = files.open(fileName);
+long loadList(FileSystem& files, const ReadOptions& reading, const std::string& fileName,
+              const std::string& what, int fieldsPerRecord, const std::string& sentinel,
+              List<std::string>& codes, List<std::string>& names) {
+  std::unique_ptr<InputFile> file = openInputFile(files, fileName, reading);
   if (!file) {
     throw RunEnd::error({"File not found: " + fileName})
         .withNote(fileName + " is not in " + visibleBytes(files.folderPath()) + ": it is " + what)
@@ -30,16 +30,16 @@ long loadList(FileSystem& files, const std::string& fileName, const std::string&
 
 }  // namespace
 
-void loadVariantList(GameRecord& record, FileSystem& files) {
+void loadVariantList(GameRecord& record, FileSystem& files, const ReadOptions& reading) {
   record.variantTableCount = loadList(
-      files, "variant.h",
+      files, reading, "variant.h",
       "the list of variants (code, an unused field, display name per record; ended by zz999Z)", 3,
       "zz999Z", record.variantTableCode, record.variantTableName);
 }
 
-void loadJudgeList(GameRecord& record, FileSystem& files) {
+void loadJudgeList(GameRecord& record, FileSystem& files, const ReadOptions& reading) {
   record.judgeTableCount = loadList(
-      files, "judge.h",
+      files, reading, "judge.h",
       "the list of judges, where games are played (code, description per record; ended by ZZZZ)", 2,
       "ZZZZ", record.judgeTableCode, record.judgeTableName);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "reader/input_file.h"
 #include "record/game_record.h"
 
 namespace gamrec {
@@ -17,10 +18,10 @@ namespace gamrec {
 // "File not found: variant.h" and notes that say what the file is and where
 // one is to be had; a record cut off by the end of the file ends it with
 // "Input past end of file: variant.h".
-void loadVariantList(GameRecord& record, FileSystem& files);
+void loadVariantList(GameRecord& record, FileSystem& files, const ReadOptions& reading = {});
 
 // Loads judge.h the same way (two fields, sentinel "ZZZZ").
-void loadJudgeList(GameRecord& record, FileSystem& files);
+void loadJudgeList(GameRecord& record, FileSystem& files, const ReadOptions& reading = {});
 
 // The display name of the first entry whose code equals `code` exactly, or
 // `current` when none does.

@@ -15,6 +15,11 @@ namespace gamrec {
 // or unknown code keeps the defaults.
 void setVariantParameters(GameRecord& record);
 
+// The variant code for a variant name (the "Variant:" field from its 10th
+// character): keyed on its first four characters, a few names told apart by a
+// further word. "" when the name is not recognised.
+std::string variantCodeFor(std::string_view variantText);
+
 // Whether `code` has a row of its own in the parameter table.
 bool knownVariantCode(const std::string& code);
 

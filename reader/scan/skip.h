@@ -1,0 +1,79 @@
+// Passing over, in bulk, what a reader would read one piece at a time and find
+// of no use: the many lines of a press archive, the many fields that no test
+// can apply to. Each skip moves the file just as the readers would have, and
+// stops short of what it cannot tell from the buffer: a piece that may begin
+// one of the words, and one that the buffer does not show whole. The summary
+// reader (summary_file.h) offers these to the rules; they are declared here for
+// it and for the tests.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "reader/input_file.h"
+#include "reader/scan/word_sift.h"
+#include "textio/words.h"
+
+namespace gamrec {
+
+// Moves past the lines ahead that hold none of `words` anywhere. Called where a
+// line begins.
+void skipLinesWithout(InputFile& file, const Words& words);
+
+// Moves past the lines ahead that run past what the buffer can hold and that
+// do not begin, after their blanks, with one of `words`, holding none of them.
+// Called where a line begins.
+void passLongLinesNotBeginning(InputFile& file, const Words& words);
+
+// What one reading of a file learns for a later one that looks for the lines
+// that begin, after their blanks, with one of some words: stretches of lines
+// among which no line may begin with one.
+class PlainLines {
+ public:
+  explicit PlainLines(Words words) : words_(std::move(words)), sift_(words_) {}
+  const Words& words() const { return words_; }
+  const WordSift& sift() const { return sift_; }
+
+  // Notes that every line from the line start `begin` to the line start `end`
+  // of `file` cannot begin with a word.
+  void add(InputFile& file, uint64_t begin, uint64_t end);
+  // Tells a later reading of the same file, before it reads anything, the line
+  // ends the notes were taken with, sparing it the look through the file.
+  void lendLineEnds(InputFile& file) const;
+  // The line start that a reader at the line start `offset` of `file` can go on
+  // from without passing over a line that may begin a word: `offset` itself
+  // when nothing is known, or when the file is not the one the notes are of.
+  uint64_t readOnFrom(const InputFile& file, uint64_t offset) const;
+  // Whether the last stretch noted ends at `offset` of `file`, a line start.
+  bool endsAt(const InputFile& file, std::optional<uint64_t> offset) const;
+  // Whether the notes reach past `offset` of `file`.
+  bool knowsLinesAfter(const InputFile& file, uint64_t offset) const;
+  // The notes' words and `fieldWords` together, for a scan that looks for both;
+  // kept for the next scan with the same field words.
+  const WordSift& withFieldWords(const Words& fieldWords);
+
+ private:
+  static constexpr size_t kMostStretches = size_t{1} << 16;  // 1 MiB of notes at most
+  Words words_;
+  WordSift sift_;
+  std::optional<WordSift> withFieldWords_;  // words_ and the field words of the last scan
+  uint64_t fieldWordsId_ = 0;               // which those were
+  uint64_t fileSize_ = 0;
+  bool unixLineEnds_ = false;
+  std::vector<std::pair<uint64_t, uint64_t>> stretches_;  // in file order
+};
+
+// Moves past the fields ahead that cannot begin with one of `words`, as the
+// field reader would clean them. Called where a field begins. With `lines`,
+// notes the stretches of lines passed over that cannot begin with its words.
+void skipFieldsNotBeginning(InputFile& file, const Words& words, PlainLines* lines = nullptr);
+
+// Moves past the lines ahead that `lines` knows not to matter, jumping over
+// them unread. Called where a line begins. Gives whether the notes reach
+// further: the few lines before the next stretch are best read one by one.
+bool skipKnownPlainLines(InputFile& file, const PlainLines& lines);
+
+}  // namespace gamrec

@@ -1,0 +1,172 @@
+#include "reader/scan/word_sift.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace gamrec {
+
+namespace {
+// A word's first `N` bytes (or fewer) as they are compared with a text's: the
+// byte with its case bit set, the bits that must match and that case bit.
+template <size_t N>
+void prefixBytes(std::string_view word, bool anyCase, unsigned char (&value)[N],
+                 unsigned char (&mask)[N], unsigned char (&fold)[N]) {
+  for (size_t i = 0; i < N && i < word.size(); ++i) {
+    fold[i] = caseBitOf(word[i], anyCase);
+    value[i] = static_cast<unsigned char>(word[i]) | fold[i];
+    mask[i] = 0xff;
+  }
+}
+}  // namespace
+
+WordPrefix::WordPrefix(std::string_view word, bool anyCase) {
+  unsigned char bytes[8] = {}, bits[8] = {}, caseBits[8] = {};
+  prefixBytes(word, anyCase, bytes, bits, caseBits);
+  std::memcpy(&value, bytes, 8);
+  std::memcpy(&mask, bits, 8);
+  std::memcpy(&fold, caseBits, 8);
+}
+
+WordSift::WordSift(const Words& words) : words_(words) {
+  addPrefixes();
+  groupPrefixes();
+  tableBytes();
+}
+
+const WordSift& WordSift::of(const Words& words) {
+  // The sets roughly in the order last used, the latest last: one used lately
+  // is left where it is, so that the few sets of one scan cost no moves.
+  static std::vector<std::unique_ptr<WordSift>> kept;
+  constexpr size_t kMostKept = 32, kLately = 4;
+  for (size_t i = kept.size(); i-- > 0;) {
+    if (kept[i]->words_.id() != words.id()) continue;
+    if (i + kLately >= kept.size()) return *kept[i];
+    const auto at = kept.begin() + static_cast<std::ptrdiff_t>(i);
+    std::rotate(at, at + 1, kept.end());
+    return *kept.back();
+  }
+  if (kept.size() == kMostKept) kept.erase(kept.begin());
+  kept.push_back(std::make_unique<WordSift>(words));
+  return *kept.back();
+}
+
+bool WordSift::mayBeginWithFirst(std::string_view text, bool whole) const {
+  // Most texts differ from every word within 16 bytes, and the words are
+  // short: told at once, when no byte of code 0 stands among the bytes the
+  // words are compared with (it may hide one).
+  if (text.size() >= 16 && text[0] != 0 &&
+      std::memchr(text.data(), 0, std::min(text.size(), longest() + 1)) == nullptr) {
+    const bool may = mayBeginAt(text.data());
+    const PrefixGroup& group = groupOf(static_cast<unsigned char>(text[0]));
+    if (!may || (!group.crowded && group.whole)) return may;
+  }
+  return words_.mayBegin(text, whole);
+}
+
+void WordSift::addPrefixes() {
+  std::vector<WordPrefix> prefixes;
+  const std::vector<std::string_view> list = words_.list();
+  for (size_t index = 0; index < list.size(); ++index) {
+    const std::string_view word = list[index];
+    const bool anyCase = words_.inAnyCase(index);
+    for (char first : formsOf(word[0], anyCase)) {
+      const auto b0 = static_cast<unsigned char>(first);
+      firstBytes_.add(b0);
+      const auto markPair = [this, b0](unsigned char b1) {
+        const unsigned pair = unsigned{b0} << 8 | b1;
+        pairs_[pair >> 6] |= uint64_t{1} << (pair & 63);
+      };
+      if (word.size() == 1) {
+        for (unsigned b1 = 0; b1 < 256; ++b1) markPair(static_cast<unsigned char>(b1));
+      } else {
+        for (char second : formsOf(word[1], anyCase)) markPair(static_cast<unsigned char>(second));
+      }
+    }
+    prefixes.emplace_back(word, anyCase);
+  }
+  for (unsigned b = 0; b < 256; ++b) {
+    prefixStart_[b] = static_cast<uint16_t>(prefixesByFirst_.size());
+    for (uint8_t i : words_.withFirst(static_cast<unsigned char>(b)))
+      prefixesByFirst_.push_back(prefixes[i]);
+  }
+  prefixStart_[256] = static_cast<uint16_t>(prefixesByFirst_.size());
+}
+
+void WordSift::groupPrefixes() {
+  // A slot that matches nothing: its first byte is never the group's.
+  const auto empty = [](PrefixGroup& group, size_t k, unsigned char first) {
+    group.value[k][0] = static_cast<unsigned char>(first ^ 1);
+    group.mask[k][0] = 0xff;
+  };
+  groups_.assign(1, PrefixGroup{});
+  for (size_t k = 0; k < kGroupSize; ++k) empty(groups_[0], k, 0);
+  groupOf_.fill(0);
+  for (unsigned b = 0; b < 256; ++b) {
+    if (words_.withFirst(static_cast<unsigned char>(b)).empty()) continue;
+    PrefixGroup group;
+    size_t used = 0;
+    for (uint8_t i : words_.withFirst(static_cast<unsigned char>(b))) {
+      const std::string_view text = words_.word(i);
+      const bool anyCase = words_.inAnyCase(i);
+      group.whole = group.whole && text.size() <= 16;
+      unsigned char value[16] = {}, mask[16] = {}, fold[16] = {};
+      prefixBytes(text, anyCase, value, mask, fold);
+      bool again = false;  // the same prefix as a word before
+      for (size_t k = 0; k < used; ++k)
+        again = again || (std::memcmp(group.value[k], value, 16) == 0 &&
+                          std::memcmp(group.mask[k], mask, 16) == 0 &&
+                          std::memcmp(group.fold[k], fold, 16) == 0);
+      if (again) continue;
+      if (used == kGroupSize) {
+        group.crowded = true;
+        break;
+      }
+      std::memcpy(group.value[used], value, 16);
+      std::memcpy(group.mask[used], mask, 16);
+      std::memcpy(group.fold[used], fold, 16);
+      ++used;
+    }
+    for (; used < kGroupSize; ++used) empty(group, used, static_cast<unsigned char>(b));
+    groupOf_[b] = static_cast<uint16_t>(groups_.size());
+    groups_.push_back(group);
+  }
+}
+
+void WordSift::tableBytes() {
+  looked_ = {};
+  // The first bytes, those of the shortest words first, go to the 8 groups in
+  // runs: past its end a word takes any byte, so a short word's group tells
+  // little there, and the first bytes of long words are best kept apart from it.
+  std::vector<std::pair<size_t, unsigned>> firsts;  // (shortest word, byte)
+  for (unsigned b = 0; b < 256; ++b) {
+    size_t shortest = SIZE_MAX;
+    for (uint8_t i : words_.withFirst(static_cast<unsigned char>(b)))
+      shortest = std::min(shortest, words_.word(i).size());
+    if (shortest != SIZE_MAX) firsts.emplace_back(shortest, b);
+  }
+  std::sort(firsts.begin(), firsts.end());
+  for (size_t n = 0; n < firsts.size(); ++n) {
+    const unsigned b = firsts[n].second;
+    const auto group = static_cast<uint8_t>(1u << (n * 8 / firsts.size()));
+    const auto mark = [&](size_t k, unsigned char c) { looked_[k][c & 0x7f] |= group; };
+    for (uint8_t i : words_.withFirst(static_cast<unsigned char>(b))) {
+      const std::string_view text = words_.word(i);
+      const bool anyCase = words_.inAnyCase(i);
+      mark(0, static_cast<unsigned char>(b));
+      for (size_t k = 1; k < kLooked; ++k) {
+        const size_t at = kLookedAt[k];
+        if (at >= text.size()) {
+          // Past a short word any byte will do.
+          for (unsigned c = 0; c < 128; ++c) looked_[k][c] |= group;
+          continue;
+        }
+        for (char form : formsOf(text[at], anyCase)) mark(k, static_cast<unsigned char>(form));
+      }
+    }
+  }
+}
+
+}  // namespace gamrec

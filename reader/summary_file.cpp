@@ -1,0 +1,173 @@
+#include "reader/summary_file.h"
+
+#include <vector>
+
+#include "reader/readers.h"
+#include "reader/scan/input_file_scan.h"
+#include "record/run_end.h"
+
+namespace gamrec {
+
+SummaryFile::SummaryFile(std::unique_ptr<InputFile> file, FileSystem& files, std::string name,
+                         Words laterLineWords, Words laterFieldWords)
+    : files_(&files),
+      name_(std::move(name)),
+      file_(std::move(file)),
+      laterFieldWords_(std::move(laterFieldWords)) {
+  fieldNotes_.vouched = fieldsNoted();
+  stamp_ = files.stamp(name_);
+  if (!laterLineWords.empty()) notes_.emplace(std::move(laterLineWords));
+  if (fastPaths()) InputFileScan::guessLineEnds(*file_);
+}
+
+bool SummaryFile::lineEndsHeld() { return reread_ || InputFileScan::lineEndsHeld(*file_); }
+
+bool SummaryFile::lineEndsShownWrong() const {
+  return !reread_ && InputFileScan::lineEndsShownWrong(*file_);
+}
+
+void SummaryFile::readFromStartAgain() {
+  std::unique_ptr<InputFile> file =
+      files_ ? openInputFile(*files_, name_, {file_->bufferSize()}) : nullptr;
+  if (!file) throw RunEnd::error({"File not found: " + name_});
+  const bool carriageReturnMet = InputFileScan::lineEndsShownWrong(*file_);
+  file_ = std::move(file);
+  const std::string stamp = files_->stamp(name_);
+  // The same file holds the carriage return the first reading met, so it is
+  // not looked for again.
+  if (carriageReturnMet && !stamp.empty() && stamp == stamp_)
+    InputFileScan::takeLineEnds(*file_, false);
+  stamp_ = stamp;
+  if (notes_) {
+    Words words = notes_->words();
+    notes_.emplace(std::move(words));
+  }
+  fieldNotes_ = FieldNotes{};
+  fieldNotes_.vouched = fieldsNoted();
+}
+
+SummaryFile::SummaryFile(std::unique_ptr<InputFile> file) : file_(std::move(file)) {}
+
+void SummaryFile::reopen(std::unique_ptr<InputFile> file) {
+  file_ = std::move(file);
+  reread_ = true;
+  settled_ = false;
+  fieldJumpTried_ = false;
+}
+
+void SummaryFile::settleNotes() {
+  settled_ = true;
+  // The notes hold only for the file as the first reading found it; its stamp
+  // is taken again now, as the reading begins: a file rewritten in place since
+  // reopen() is read through `file_` as it now is. One replaced by another file
+  // is still read as it was, but its name no longer tells that, and the notes
+  // go all the same. The line ends are lent only with the notes.
+  const bool unchanged = files_ && !stamp_.empty() && files_->stamp(name_) == stamp_;
+  if (!unchanged) notes_.reset();
+  if (!notes_) fieldNotes_.vouched = false;
+  if (notes_) notes_->lendLineEnds(*file_);
+}
+
+std::string SummaryFile::field() {
+  InputFile& file = in();
+  std::string field = readField(file);
+  noteField(file, field);
+  return field;
+}
+std::string_view SummaryFile::field(std::string& storage) {
+  InputFile& file = in();
+  const std::string_view field = readFieldView(file, storage);
+  noteField(file, field);
+  return field;
+}
+// The field notes go by the fields the first reading read, so a line read
+// there leaves them unvouched for.
+std::string SummaryFile::line() {
+  if (!reread_) fieldNotes_.vouched = false;
+  return readLine(in());
+}
+std::string_view SummaryFile::line(std::string& storage) {
+  if (!reread_) fieldNotes_.vouched = false;
+  return readLineView(in(), storage);
+}
+
+bool SummaryFile::atEnd() {
+  const bool ended = in().atEnd();
+  if (ended && !reread_) fieldNotes_.ended = true;
+  return ended;
+}
+
+bool SummaryFile::fieldsNoted() const {
+  // Only where a later reading looks for fields, and only for words matched
+  // as they stand.
+  return !laterFieldWords_.empty() && !laterFieldWords_.anyCase();
+}
+
+void SummaryFile::noteField(const InputFile& file, std::string_view field) {
+  FieldNotes& notes = fieldNotes_;
+  if (reread_ || !notes.vouched || notes.first) return;
+  // The field began where the last read or skip left the reading; the blanks
+  // that the test for the file's end counts on the way belong to it.
+  const std::optional<uint64_t> at = notes.readTo;
+  notes.readTo = InputFileScan::offset(file);
+  if (!at) {
+    notes.vouched = false;  // a byte put back: where the field began is not known
+    return;
+  }
+  if (laterFieldWords_.begin(field)) notes.first = at;
+}
+
+void SummaryFile::jumpToNotedField(InputFile& file, const Words& words) {
+  fieldJumpTried_ = true;
+  const FieldNotes& notes = fieldNotes_;
+  if (!notes.vouched || !(words == laterFieldWords_)) return;
+  // With no such field, the reading goes on from where the first one ended.
+  const std::optional<uint64_t> to = notes.first   ? notes.first
+                                     : notes.ended ? notes.readTo
+                                                   : std::nullopt;
+  if (!to || InputFileScan::offset(file) != uint64_t{0} || *to == 0) return;
+  InputFileScan::seek(file, *to);
+  // Nothing where the file had bytes: it was cut short since, and is read
+  // from its start.
+  if (*to < file.size() && InputFileScan::buffered(file).empty()) InputFileScan::seek(file, 0);
+}
+
+void SummaryFile::passFieldsNotBeginning(const Words& words) {
+  InputFile& file = in();
+  if (reread_) {
+    if (!fieldJumpTried_) jumpToNotedField(file, words);
+  } else if (fieldNotes_.vouched && !fieldNotes_.first && words.id() != fieldNotes_.wordsSeen) {
+    // The skip must leave every field that begins with a later field word to
+    // be read, or the notes would miss it: a word it stops for begins each.
+    for (std::string_view word : laterFieldWords_.list())
+      if (!words.begin(word)) fieldNotes_.vouched = false;
+    fieldNotes_.wordsSeen = words.id();
+  }
+  skipFieldsNotBeginning(file, words, !reread_ && notes_ ? &*notes_ : nullptr);
+  if (!reread_ && !fieldNotes_.first) fieldNotes_.readTo = InputFileScan::offset(file);
+}
+
+void SummaryFile::passLinesNotBeginning(const Words& words) {
+  // Lines known not to matter are jumped over unread, while the notes reach
+  // further only the few lines up to the next stretch are read one by one;
+  // elsewhere lines that cannot matter are passed over in bulk.
+  InputFile& file = in();
+  if (reread_ && notes_ && notes_->words() == words) {
+    const std::optional<uint64_t> from = InputFileScan::offset(file);
+    const bool further = skipKnownPlainLines(file, *notes_);
+    // A jump that finds nothing where the file had bytes when it was opened
+    // tells a file cut short since: the reading goes on from where it stood,
+    // without the notes.
+    const std::optional<uint64_t> to = InputFileScan::offset(file);
+    if (from && to && *to > *from && *to < file.size() && InputFileScan::buffered(file).empty()) {
+      notes_.reset();
+      InputFileScan::seek(file, *from);
+    } else if (further) {
+      return;
+    }
+  }
+  skipLinesWithout(file, words);
+  passLongLinesNotBeginning(file, words);
+}
+
+}  // namespace gamrec

@@ -1,0 +1,112 @@
+// The summary file as both passes read it: its fields and lines, the bulk
+// passes over the many that no rule can use, and what the first reading learns
+// for the second. The rules ask for what they need in their own words; the
+// buffer, the notes and the check that they still hold stay in here.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/files.h"
+#include "reader/input_file.h"
+#include "reader/scan/skip.h"
+#include "textio/words.h"
+
+namespace gamrec {
+
+class SummaryFile {
+ public:
+  // Reads `file`, just opened as `name` of `files`. `laterLineWords` are the
+  // words that the reading after reopen() looks for at the start of lines
+  // (passLinesNotBeginning); on its way this reading notes where no line can
+  // begin with one. `laterFieldWords` are those it first looks for at the
+  // start of fields, from the file's start (passFieldsNotBeginning); this
+  // reading notes where the first field that begins with one stands.
+  SummaryFile(std::unique_ptr<InputFile> file, FileSystem& files, std::string name,
+              Words laterLineWords, Words laterFieldWords = {});
+  // A summary that only `file` holds, read once.
+  explicit SummaryFile(std::unique_ptr<InputFile> file);
+
+  // Reads the file again from its start, as `file`, opened anew. The reading
+  // may begin long after (a question may wait in between), so whether what the
+  // first reading noted still holds is settled only as it begins: the notes
+  // are used only when the file then shows the same stamp as when it was first
+  // opened, and are dropped for good where a jump by them finds the file ending
+  // short of where it ended when opened.
+  void reopen(std::unique_ptr<InputFile> file);
+
+  // The first reading of a file opened by name reads it by the line ends its
+  // first bytes show, sparing the look through the whole file before it
+  // begins. Whether that held for the whole file (what the reading has not
+  // read of it is looked through first); when it did not, the reading must
+  // begin again (readFromStartAgain).
+  bool lineEndsHeld();
+  // Whether what the first reading read so far already shows that its line
+  // ends do not hold, so that it can stop at once. Looks at nothing more.
+  bool lineEndsShownWrong() const;
+  // Begins the first reading again, at the file's start, opened anew: it
+  // finds its line ends first, or, when the file shows the same stamp and the
+  // first reading met a carriage return in it, takes those of mail. Notes
+  // taken so far are dropped.
+  void readFromStartAgain();
+
+  // The readers of readers.h on this file.
+  std::string field();
+  std::string_view field(std::string& storage);
+  std::string line();
+  std::string_view line(std::string& storage);
+  bool atEnd();
+
+  // Passes over the fields ahead that cannot begin with one of `words` once the
+  // field reader has cleaned them, so that the next field read is the next one
+  // that may. Called where a field begins.
+  void passFieldsNotBeginning(const Words& words);
+  // Passes over the lines ahead that cannot begin, after their blanks, with one
+  // of `words`, so that the next line read is the next one that may. Called
+  // where a line begins.
+  void passLinesNotBeginning(const Words& words);
+
+ private:
+  // The file, for a read: the first after reopen() settles the notes.
+  InputFile& in() {
+    if (!settled_) settleNotes();
+    return *file_;
+  }
+  void settleNotes();
+  // Whether the first reading takes notes of fields.
+  bool fieldsNoted() const;
+  // Takes note of a field just read from `file` on the first reading.
+  void noteField(const InputFile& file, std::string_view field);
+  // Jumps, on the reading after reopen(), from the file's start to where the
+  // first reading found the first field that begins with one of `words`, or
+  // to where it ended when none did.
+  void jumpToNotedField(InputFile& file, const Words& words);
+
+  // What the first reading learns of the fields that begin with one of the
+  // later field words: where the first such field begins, and until one is
+  // found, where the last read or skip left the reading (a field start, with
+  // none before it that begins with one); `vouched` turns false where the
+  // reading cannot tell.
+  struct FieldNotes {
+    std::optional<uint64_t> first;
+    std::optional<uint64_t> readTo{0};
+    bool vouched = true;
+    bool ended = false;      // the reading reached the end of the file
+    uint64_t wordsSeen = 0;  // the words of the last skip, found to leave them be
+  };
+
+  FileSystem* files_ = nullptr;
+  std::string name_;
+  std::string stamp_;
+  std::unique_ptr<InputFile> file_;
+  std::optional<PlainLines> notes_;  // taken on the first reading, used on the next
+  Words laterFieldWords_;
+  FieldNotes fieldNotes_;  // taken on the first reading too
+  bool fieldJumpTried_ = false;
+  bool reread_ = false;
+  bool settled_ = true;  // whether the notes are known to hold for file_, or dropped
+};
+
+}  // namespace gamrec

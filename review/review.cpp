@@ -1,0 +1,176 @@
+#include "review/review.h"
+
+#include "reader/readers.h"
+#include "record/irregular.h"
+#include "record/run_end.h"
+#include "textio/number_text.h"
+#include "textio/printer.h"
+#include "textio/prompt.h"
+#include "textio/text.h"
+#include "varparm/reference_files.h"
+
+namespace gamrec {
+
+namespace {
+
+constexpr int kWarningBells = 50;
+
+void showPlayers(const GameRecord& r, Screen& screen) {
+  Printer out(screen);
+  // A roster without a master is filed with one empty master group, which is
+  // not shown.
+  if (r.masterListed != 0)
+    for (long k = 1; k <= r.masterCount; ++k)
+      out.line({"Master: ", r.masterName.at(k), " ", r.masterExtra.at(k)});
+  for (long p = 1; p <= r.powerCount; ++p) {
+    for (long k = 1; k <= r.playerCount.at(p); ++k) {
+      if (r.secondPowerMode == 0) {
+        out.item(r.powerName.at(p));
+      } else {
+        out.item(r.positionPowers.at(p, 1));
+        out.item(r.positionPowers.at(p, 2));
+      }
+      out.line({": ", r.playerName.at(k, p), " ", r.playerExtra.at(k, p)});
+      out.number(r.playerStartYear.at(k, p));
+      out.number(r.playerEndYear.at(k, p));
+      out.line({r.playerOutcome.at(k, p), " ", r.resultTag});
+    }
+  }
+  out.line({r.resultLine});
+  out.endLine();
+}
+
+}  // namespace
+
+void showDescriptionLines(const GameRecord& record, Screen& screen) {
+  Printer out(screen);
+  for (char code = 'A'; code <= 'Z'; ++code)
+    if (record.flag(code) != 0 && !irregularDescription(code).empty())
+      out.line({irregularDescription(code)});
+}
+
+namespace {
+
+void showIrregularities(const GameRecord& r, Screen& screen) {
+  Printer out(screen);
+  if (!r.irregularText.empty()) {
+    out.line({"Irregular: ", r.irregularText});
+    showDescriptionLines(r, screen);
+    out.endLine();
+  }
+  if (r.flag('A') == 1 && r.flag('B') == 0) {
+    screen.bells(kWarningBells);
+    out.line({"NMR Not significant, should this be NMR significant (B)?"});
+  }
+}
+
+// Asks until the answer is a code of the judge list.
+std::string askJudge(const GameRecord& judges, Screen& screen, Console& console) {
+  Printer out(screen);
+  std::string code;
+  while (code.empty()) {
+    out.line({"Where was this game played?"});
+    for (long i = 1; i <= judges.judgeTableCount; ++i) {
+      out.item("   ");
+      out.item(judges.judgeTableCode.at(i));
+      out.tab(10);
+      out.item(judges.judgeTableName.at(i));
+      out.endLine();
+    }
+    out.endLine();
+    code = upper(askField(screen, console, ""));
+    if (findJudge(judges, code) == 0) {
+      code = "";
+      out.line({"Invalid Entry"});
+      out.endLine();
+    }
+  }
+  return code;
+}
+
+void showJudge(const GameRecord& judges, const std::string& code, Screen& screen) {
+  Printer out(screen);
+  if (findJudge(judges, code) == 0) {
+    screen.bells(kWarningBells);
+    out.line({code, " isn't in list of Judges"});
+    out.endLine();
+  } else {
+    out.line({"Judge: ", code});
+  }
+}
+
+void showSettings(const GameRecord& r, Screen& screen) {
+  Printer out(screen);
+  out.line({r.pressLine});
+  out.item("Press: ");
+  out.item(r.pressFlags);
+  if (!r.levelText.empty()) {
+    out.tab(20);
+    out.item("Level: ");
+    out.item(r.levelText);
+  }
+  out.endLine();
+
+  if (r.startDate.empty() || r.endDate.empty())
+    throw RunEnd::halt({"Start or end date is missing"});
+  out.item("Started: ");
+  out.item(r.startDate);
+  out.tab(20);
+  out.line({"Ended: ", r.endDate});
+  if (!r.fullName.empty()) out.line({"Fullname: ", r.fullName});
+
+  if (!r.epNumber.empty()) {
+    out.item("EP Number: ");
+    out.item(r.epNumber);
+    out.tab(20);
+  }
+  if (!r.bncNumber.empty()) {
+    out.line({"BNC/MNC: ", r.bncNumber});
+  } else {
+    screen.bells(kWarningBells);
+    out.line({"Warning:  No BNC/MNC Number"});
+  }
+
+  out.item("Variant: ");
+  out.item(r.variantName);
+  out.zone();
+  if (r.gameKind == "A")
+    out.endLine();
+  else if (r.gameKind == "B")
+    out.line({"Press Gunboat"});
+  else if (r.gameKind == "C")
+    out.line({"Non-Press Gunboat"});
+  else if (r.gameKind == "G")
+    out.line({"Partial-Press Gunboat"});
+  else if (r.gameKind == "F")
+    out.line({"Non-Press Gunboat Tournament"});
+  out.line({"Filename: ", r.gameName});
+}
+
+}  // namespace
+
+void completeRecord(GameRecord& record) {
+  for (long p = 1; p <= record.powerCount; ++p)
+    for (long k = 1; k <= record.playerCount.at(p); ++k)
+      if (record.playerOutcome.at(k, p).empty()) record.playerOutcome(k, p) = "Not significant";
+  if (record.masterCount == 0) record.masterCount = 1;
+  if (record.flag('E') == 1 && record.flag('F') == 1) record.setFlag('E', 0);
+  record.irregularText = flagsToLetters(record);
+}
+
+std::string reviewGame(const GameRecord& record, Screen& screen, Console& console,
+                       FileSystem& files, const ReadOptions& reading) {
+  showPlayers(record, screen);
+  showIrregularities(record, screen);
+  GameRecord judges;
+  loadJudgeList(judges, files, reading);
+  if (record.judgeCode.empty() && judges.judgeTableCount < 1)
+    throw RunEnd::error({"judge.h lists no judges"});
+  const std::string judgeCode =
+      record.judgeCode.empty() ? askJudge(judges, screen, console) : record.judgeCode;
+  showJudge(judges, judgeCode, screen);
+  showSettings(record, screen);
+  return judgeCode;
+}
+
+}  // namespace gamrec
