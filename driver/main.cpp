@@ -1,6 +1,8 @@
 // gamrec: files the record of a finished game from its judge's summary.
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string_view>
 
 #include "driver/command_line.h"
@@ -108,11 +110,13 @@ int main(int argc, char* argv[]) {
 
   gamrec::Screen screen(std::cout, gamrec::standardOutputIsTerminal());
   gamrec::StreamConsole console(std::cin, !gamrec::standardInputIsTerminal());
-  gamrec::DiskFiles files;
   // A testing aid: the temporary files' names become known in advance, so that
   // a test can plant something under the first one.
+  std::optional<std::uint64_t> nameSeed;
   if (const char* seed = std::getenv("GAMREC_TEST_NAME_SEED"))
-    files.drawNamesFrom(std::strtoull(seed, nullptr, 10));
+    nameSeed = std::strtoull(seed, nullptr, 10);
+  gamrec::SystemFileOperations operations(nameSeed);
+  gamrec::DiskFiles files(".", operations);
   gamrec::Platform platform{screen, console, files, command.tail, command.dryRun, command.backup};
   const gamrec::RunReport report = gamrec::run(platform);
   // What standard error adds comes after the last of the screen.

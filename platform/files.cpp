@@ -115,16 +115,16 @@ std::optional<std::string> DiskFiles::contents(const std::string& diskName) {
   return bytes;
 }
 
-void DiskFiles::drawNamesFrom(std::uint64_t seed) { seed_ = seed; }
+DiskFiles::DiskFiles(std::string folder, FileOperations& operations)
+    : folder_(std::move(folder)), operations_(operations) {}
 
-void DiskFiles::stopAfterStep(int step) { stopAfter_ = step; }
-
-void DiskFiles::stepDone() {
-  if (++steps_ == stopAfter_) std::_Exit(kStoppedStatus);
+FileOperations& DiskFiles::systemFileOperations() {
+  static SystemFileOperations operations;  // holds no state
+  return operations;
 }
 
 std::string DiskFiles::temporaryName(const std::string& forName) {
-  const std::uint64_t number = seed_ ? (*seed_)++ : os::randomNumber();
+  const std::uint64_t number = operations_.randomNumber();
   constexpr char kHex[] = "0123456789abcdef";
   std::string digits(16, '0');
   for (int i = 0; i < 16; ++i) digits[15 - i] = kHex[(number >> (4 * i)) & 15];
@@ -154,20 +154,15 @@ RunEnd cannotWrite(const std::string& name, const std::string& reason) {
 fs::path DiskFiles::makeNewFile(const std::string& forName, std::string_view content,
                                 const fs::path* like) {
   fs::path path;
-  os::NewFile file;
-  std::error_code error = atFreshName(
-      forName, path, [&](const fs::path& name) { return os::createNewFile(name, like, file); });
+  std::unique_ptr<NewFile> file;
+  std::error_code error = atFreshName(forName, path, [&](const fs::path& name) {
+    return operations_.createNewFile(name, like, file);
+  });
   if (!error) {
-    stepDone();
-    error = file.write(content);
-    if (!error) {
-      stepDone();
-      error = file.commit();
-    }
-    if (!error) {
-      stepDone();
-      return path;
-    }
+    error = file->write(content);
+    if (!error) error = file->commit();
+    if (!error) return path;
+    file.reset();
     std::error_code ignored;
     fs::remove(path, ignored);
   }
@@ -177,12 +172,9 @@ fs::path DiskFiles::makeNewFile(const std::string& forName, std::string_view con
 fs::path DiskFiles::makeBackup(const std::string& diskName, const std::string& backupName) {
   const fs::path record = pathOf(folder_) / pathOf(diskName);
   fs::path path;
-  if (!copyBackups_ && !atFreshName(backupName, path, [&](const fs::path& name) {
-        return os::linkNewName(record, name);
-      })) {
-    stepDone();
+  if (!atFreshName(backupName, path,
+                   [&](const fs::path& name) { return operations_.linkNewName(record, name); }))
     return path;
-  }
   // No second name here (a file system without links): a copy, on the disk
   // before it takes the backup's name.
   const std::optional<std::string> old = contents(diskName);
@@ -194,22 +186,19 @@ void DiskFiles::replace(const std::string& diskName, std::string_view content,
                         const std::string& backupName) {
   const fs::path folder = pathOf(folder_);
   const fs::path target = folder / pathOf(diskName);
-  steps_ = 0;
   std::vector<fs::path> made;
   try {
     made.push_back(makeNewFile(diskName, content, &target));
     if (!backupName.empty()) {
       // The backup stands whole under its name before the record is replaced.
       made.push_back(makeBackup(diskName, backupName));
-      if (std::error_code error = os::renameOver(made.back(), folder / pathOf(backupName)))
+      if (std::error_code error = operations_.renameOver(made.back(), folder / pathOf(backupName)))
         throw cannotWrite(backupName, error.message());
       made.pop_back();
-      stepDone();
-      if (std::error_code error = os::syncFolder(folder))
+      if (std::error_code error = operations_.syncFolder(folder))
         throw cannotWrite(backupName, error.message());
-      stepDone();
     }
-    if (std::error_code error = os::renameOver(made.front(), target))
+    if (std::error_code error = operations_.renameOver(made.front(), target))
       throw cannotWrite(diskName, error.message());
     made.clear();
   } catch (const RunEnd&) {
@@ -217,11 +206,43 @@ void DiskFiles::replace(const std::string& diskName, std::string_view content,
     for (const fs::path& path : made) fs::remove(path, ignored);
     throw;
   }
-  stepDone();
   // The record is the new one now, whatever this says: a folder that cannot be
   // brought to the disk leaves it there as a rename without it would.
-  (void)os::syncFolder(folder);
-  stepDone();
+  (void)operations_.syncFolder(folder);
+}
+
+namespace {
+// The system's new file, as the interface sees it.
+class SystemNewFile : public NewFile {
+ public:
+  std::error_code write(std::string_view bytes) override { return file.write(bytes); }
+  std::error_code commit() override { return file.commit(); }
+  os::NewFile file;
+};
+}  // namespace
+
+std::uint64_t SystemFileOperations::randomNumber() {
+  return nameSeed_ ? (*nameSeed_)++ : os::randomNumber();
+}
+
+std::error_code SystemFileOperations::createNewFile(const fs::path& path, const fs::path* like,
+                                                    std::unique_ptr<NewFile>& file) {
+  auto made = std::make_unique<SystemNewFile>();
+  const std::error_code error = os::createNewFile(path, like, made->file);
+  if (!error) file = std::move(made);
+  return error;
+}
+
+std::error_code SystemFileOperations::linkNewName(const fs::path& existing, const fs::path& name) {
+  return os::linkNewName(existing, name);
+}
+
+std::error_code SystemFileOperations::renameOver(const fs::path& from, const fs::path& to) {
+  return os::renameOver(from, to);
+}
+
+std::error_code SystemFileOperations::syncFolder(const fs::path& folder) {
+  return os::syncFolder(folder);
 }
 
 }  // namespace gamrec

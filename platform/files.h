@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_operations.h"
+
 namespace gamrec {
 
 // A name that found several files that differ only in letter case: the name
@@ -75,10 +77,11 @@ std::string foldCase(std::string_view name);
 std::optional<std::string> matchName(const std::string& name,
                                      const std::vector<std::string>& candidates);
 
-// The files of the working directory.
+// The files of a folder on the disk (the working directory unless told
+// otherwise), written through `operations`.
 class DiskFiles : public FileSystem {
  public:
-  explicit DiskFiles(std::string folder = ".") : folder_(std::move(folder)) {}
+  explicit DiskFiles(std::string folder = ".", FileOperations& operations = systemFileOperations());
   std::vector<std::string> names() override;
   std::string folderPath() override;
   std::optional<ByteStream> open(const std::string& name) override;
@@ -89,17 +92,8 @@ class DiskFiles : public FileSystem {
   void replace(const std::string& diskName, std::string_view content,
                const std::string& backupName) override;
 
-  // Testing aids. drawNamesFrom: the temporary files' names are drawn from
-  // `seed`, seed + 1, ... (as 16 hex digits: ".demo1.gam.000000000000002a.tmp")
-  // in place of random numbers, so that a test knows them in advance.
-  // stopAfterStep: the process ends at once (exit status kStoppedStatus) when
-  // step `step` of a replacement is done, to show what each moment of it
-  // leaves on the disk. copyBackups: backups are copied, as on a file system
-  // that cannot give a file a second name.
-  void drawNamesFrom(std::uint64_t seed);
-  void stopAfterStep(int step);
-  void copyBackups() { copyBackups_ = true; }
-  static constexpr int kStoppedStatus = 99;
+  // The system's own operations, drawing names at random.
+  static FileOperations& systemFileOperations();
 
  private:
   std::string temporaryName(const std::string& forName);
@@ -109,18 +103,14 @@ class DiskFiles : public FileSystem {
   template <typename Make>
   std::error_code atFreshName(const std::string& forName, std::filesystem::path& path, Make make);
   // A new file in the folder, under a temporary name for `forName`, that holds
-  // `content` on the disk; `like` as os::createNewFile.
+  // `content` on the disk; `like` as FileOperations::createNewFile.
   std::filesystem::path makeNewFile(const std::string& forName, std::string_view content,
                                     const std::filesystem::path* like);
   // The record `diskName` under a temporary name for `backupName` too.
   std::filesystem::path makeBackup(const std::string& diskName, const std::string& backupName);
-  void stepDone();
 
   std::string folder_;
-  std::optional<std::uint64_t> seed_;
-  int stopAfter_ = 0;
-  bool copyBackups_ = false;
-  int steps_ = 0;
+  FileOperations& operations_;
 };
 
 }  // namespace gamrec

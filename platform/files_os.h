@@ -1,9 +1,7 @@
-// The few steps of replacing a file that each system does its own way. The
-// order of the steps, the names and the backups are DiskFiles' (files.cpp);
-// each system has one file that implements these (files_posix.cpp).
-//
-// Every step gives an empty error_code when it succeeded, and what the system
-// said otherwise; its message() is the reason a user is shown.
+// The system's own ways of the steps of FileOperations (file_operations.h,
+// which says what each does), for SystemFileOperations; each system has one
+// file that implements these (files_posix.cpp, files_win32.cpp). The order of
+// the steps, the names and the backups are DiskFiles' (files.cpp).
 #pragma once
 
 #include <cstdint>
@@ -13,12 +11,9 @@
 
 namespace gamrec::os {
 
-// 64 bits from the system's source of random numbers, for names that no one
-// can guess.
 std::uint64_t randomNumber();
 
-// A file made by createNewFile and being written. It is closed when it goes;
-// only commit() makes sure that its bytes are on the disk.
+// A file made by createNewFile and being written; closed when it goes.
 class NewFile {
  public:
   NewFile() = default;
@@ -26,9 +21,7 @@ class NewFile {
   NewFile& operator=(const NewFile&) = delete;
   ~NewFile();
 
-  // Writes all of `bytes` after those written before.
   std::error_code write(std::string_view bytes);
-  // Brings the bytes to the disk (fsync), then closes the file.
   std::error_code commit();
 
  private:
@@ -37,29 +30,11 @@ class NewFile {
   std::intptr_t handle_ = -1;
 };
 
-// Creates the file `path` for writing, only as a new file: where anything of
-// that name exists (a file, a folder, a symbolic link, even one that leads
-// nowhere) it gives std::errc::file_exists and touches nothing. With `like`,
-// the file that is to be replaced, the new one takes its mode and, where this
-// user may set them, its owner and group (never granting more than the old
-// file did); until then only this user can read it. Without `like` it gets the
-// mode a new file usually gets.
 std::error_code createNewFile(const std::filesystem::path& path, const std::filesystem::path* like,
                               NewFile& file);
-
-// Gives the file `existing` the second name `name` (a hard link), only where
-// nothing of that name exists (std::errc::file_exists otherwise). Any other
-// failure means that this folder cannot hold two names for one file, and the
-// caller copies instead.
 std::error_code linkNewName(const std::filesystem::path& existing,
                             const std::filesystem::path& name);
-
-// Renames `from` to `to` in one step, replacing whatever file stands at `to`:
-// at no moment is there no file at `to`.
 std::error_code renameOver(const std::filesystem::path& from, const std::filesystem::path& to);
-
-// Brings the folder's entries (renames, new names) to the disk. Where the
-// system does that by itself, or cannot, it succeeds.
 std::error_code syncFolder(const std::filesystem::path& folder);
 
 }  // namespace gamrec::os

@@ -33,8 +33,8 @@ TEST(DiskFiles, ReplaceStepsOverWhateverHoldsATemporaryName) {
   fs::create_symlink("other", folder.path() / ".demo1.gam.0000000000000007.tmp");
   fs::create_symlink("nowhere", folder.path() / ".demo1.gam.0000000000000008.tmp");
   fs::create_directory(folder.path() / ".demo1.gam.0000000000000009.tmp");
-  DiskFiles files(folder.name());
-  files.drawNamesFrom(7);
+  SystemFileOperations seeded(7);
+  DiskFiles files(folder.name(), seeded);
   files.replace("demo1.gam", "new\r\n", "");
   EXPECT_EQ(folder.read("demo1.gam"), "new\r\n");
   EXPECT_FALSE(fs::is_symlink(folder.path() / "demo1.gam"));
@@ -126,8 +126,9 @@ TEST(DiskFiles, ReplaceKeepsTheOldFileUnderTheBackupName) {
     folder.write("demo1.gam", "old\r\n");
     ASSERT_EQ(::chmod((folder.path() / "demo1.gam").c_str(), 0640), 0);
     folder.write("DEMO1.GAM~", "older\r\n");
-    DiskFiles files(folder.name());
-    if (copy) files.copyBackups();
+    TestFileOperations operations;
+    operations.noSecondNames = copy;
+    DiskFiles files(folder.name(), operations);
     files.replace("demo1.gam", "new\r\n", "DEMO1.GAM~");
     EXPECT_EQ(folder.read("demo1.gam"), "new\r\n") << copy;
     EXPECT_EQ(folder.read("DEMO1.GAM~"), "old\r\n") << copy;
@@ -152,7 +153,7 @@ TEST(DiskFiles, ReplaceStoppedAtAnyStepLeavesTheOldOrTheNewRecord) {
   } cases[] = {{"", false, 5},
                {"demo1.gam.~2~", false, 8},
                {"demo1.gam~", false, 8},
-               {"demo1.gam~", true, 10}};
+               {"demo1.gam~", true, 11}};
   for (const auto& c : cases) {
     bool completed = false;
     for (int step = 1; !completed && step < 50; ++step) {
@@ -163,9 +164,10 @@ TEST(DiskFiles, ReplaceStoppedAtAnyStepLeavesTheOldOrTheNewRecord) {
       const pid_t child = ::fork();
       ASSERT_GE(child, 0);
       if (child == 0) {
-        DiskFiles files(folder.name());
-        files.stopAfterStep(step);
-        if (c.copy) files.copyBackups();
+        TestFileOperations operations;
+        operations.stopAfter = step;
+        operations.noSecondNames = c.copy;
+        DiskFiles files(folder.name(), operations);
         try {
           files.replace("demo1.gam", "new\r\n", c.backup);
         } catch (const RunEnd&) {
@@ -177,7 +179,7 @@ TEST(DiskFiles, ReplaceStoppedAtAnyStepLeavesTheOldOrTheNewRecord) {
       ASSERT_EQ(::waitpid(child, &status, 0), child);
       ASSERT_TRUE(WIFEXITED(status));
       const int exit = WEXITSTATUS(status);
-      ASSERT_TRUE(exit == 0 || exit == DiskFiles::kStoppedStatus) << step << " " << exit;
+      ASSERT_TRUE(exit == 0 || exit == TestFileOperations::kStoppedStatus) << step << " " << exit;
       completed = exit == 0;
       const std::string where =
           std::string(c.backup) + (c.copy ? " copied" : "") + ", step " + std::to_string(step);

@@ -177,13 +177,57 @@ TEST(DiskFiles, ReplaceFailsWhenTheBackupCannotBeMade) {
     TempFolder folder;
     folder.write("demo1.gam", "old\r\n");
     fs::create_directory(folder.path() / "demo1.gam~");
-    DiskFiles files(folder.name());
-    if (copy) files.copyBackups();
+    TestFileOperations operations;
+    operations.noSecondNames = copy;
+    DiskFiles files(folder.name(), operations);
     auto end = runEndOf([&] { files.replace("demo1.gam", "new\r\n", "demo1.gam~"); });
     ASSERT_TRUE(end.has_value());
     EXPECT_TRUE(end->lines().at(0).starts_with("Cannot write demo1.gam~: ")) << end->lines().at(0);
     EXPECT_EQ(folder.read("demo1.gam"), "old\r\n");
     EXPECT_EQ(folder.names(), (Names{"demo1.gam", "demo1.gam~"}));
+  }
+}
+
+// A step of a replacement that fails leaves the record as it was and no
+// temporary file, and the message names the file that could not be written;
+// the backup holds the old record or the one before it. Only a failure to
+// bring the folder to the disk once the record has taken its name, or to give
+// the record a second name (it is copied instead), leaves the new record.
+TEST(DiskFiles, ReplaceFailingAtAnyStepLeavesTheOldRecord) {
+  for (bool copy : {false, true}) {
+    TestFileOperations whole;
+    whole.noSecondNames = copy;
+    {
+      TempFolder folder;
+      folder.write("demo1.gam", "old\r\n");
+      DiskFiles(folder.name(), whole).replace("demo1.gam", "new\r\n", "demo1.gam~");
+    }
+    for (int step = 1; step <= whole.steps; ++step) {
+      const std::string where = (copy ? "copied, step " : "step ") + std::to_string(step);
+      TempFolder folder;
+      folder.write("demo1.gam", "old\r\n");
+      folder.write("demo1.gam~", "older\r\n");
+      TestFileOperations operations;
+      operations.noSecondNames = copy;
+      operations.failAt = step;
+      DiskFiles files(folder.name(), operations);
+      auto end = runEndOf([&] { files.replace("demo1.gam", "new\r\n", "demo1.gam~"); });
+      EXPECT_EQ(folder.names(), (Names{"demo1.gam", "demo1.gam~"})) << where;
+      if (!end) {
+        EXPECT_EQ(folder.read("demo1.gam"), "new\r\n") << where;
+        EXPECT_EQ(folder.read("demo1.gam~"), "old\r\n") << where;
+        continue;
+      }
+      EXPECT_EQ(end->status(), ExitStatus::kError) << where;
+      const std::string line = end->lines().at(0);
+      EXPECT_TRUE(line.starts_with("Cannot write demo1.gam: ") ||
+                  line.starts_with("Cannot write demo1.gam~: "))
+          << where << ": " << line;
+      EXPECT_TRUE(line.ends_with(": " + operations.failure.message())) << where << ": " << line;
+      EXPECT_EQ(folder.read("demo1.gam"), "old\r\n") << where;
+      const std::string backup = folder.read("demo1.gam~");
+      EXPECT_TRUE(backup == "older\r\n" || backup == "old\r\n") << where << ": " << backup;
+    }
   }
 }
 

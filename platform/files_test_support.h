@@ -2,14 +2,18 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "platform/file_operations.h"
 #include "platform/names.h"
 
 namespace gamrec {
@@ -66,6 +70,77 @@ class TempFolder {
 
  private:
   std::filesystem::path path_;
+};
+
+// The system's file operations but for what a test asks of them: temporary
+// names drawn from a seed, no second names for a file (so that backups are
+// copied, as on a file system without links), a step that fails, or the
+// process ended at once after a step, to show what each moment of a
+// replacement leaves on the disk. The steps, counted from 1, are every call of
+// an operation and of a new file's write and commit.
+class TestFileOperations : public FileOperations {
+ public:
+  static constexpr int kStoppedStatus = 99;
+
+  explicit TestFileOperations(std::optional<std::uint64_t> nameSeed = std::nullopt)
+      : system_(nameSeed) {}
+
+  bool noSecondNames = false;
+  int failAt = 0;  // the step that fails with `failure`; 0 for none
+  std::error_code failure = std::make_error_code(std::errc::no_space_on_device);
+  int stopAfter = 0;  // the step after which the process ends; 0 for none
+  int steps = 0;      // the steps taken so far
+
+  std::uint64_t randomNumber() override { return system_.randomNumber(); }
+  std::error_code createNewFile(const std::filesystem::path& path,
+                                const std::filesystem::path* like,
+                                std::unique_ptr<NewFile>& file) override {
+    std::unique_ptr<NewFile> made;
+    const std::error_code error = step([&] { return system_.createNewFile(path, like, made); });
+    if (made) file = std::make_unique<CountedFile>(*this, std::move(made));
+    return error;
+  }
+  std::error_code linkNewName(const std::filesystem::path& existing,
+                              const std::filesystem::path& name) override {
+    return step([&] {
+      return noSecondNames ? std::make_error_code(std::errc::operation_not_supported)
+                           : system_.linkNewName(existing, name);
+    });
+  }
+  std::error_code renameOver(const std::filesystem::path& from,
+                             const std::filesystem::path& to) override {
+    return step([&] { return system_.renameOver(from, to); });
+  }
+  std::error_code syncFolder(const std::filesystem::path& folder) override {
+    return step([&] { return system_.syncFolder(folder); });
+  }
+
+ private:
+  class CountedFile : public NewFile {
+   public:
+    CountedFile(TestFileOperations& operations, std::unique_ptr<NewFile> file)
+        : operations_(operations), file_(std::move(file)) {}
+    std::error_code write(std::string_view bytes) override {
+      return operations_.step([&] { return file_->write(bytes); });
+    }
+    std::error_code commit() override {
+      return operations_.step([&] { return file_->commit(); });
+    }
+
+   private:
+    TestFileOperations& operations_;
+    std::unique_ptr<NewFile> file_;
+  };
+
+  template <typename Do>
+  std::error_code step(Do operation) {
+    ++steps;
+    const std::error_code error = steps == failAt ? failure : operation();
+    if (steps == stopAfter) std::_Exit(kStoppedStatus);
+    return error;
+  }
+
+  SystemFileOperations system_;
 };
 
 }  // namespace gamrec
