@@ -166,30 +166,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& words,
     return line;
   }
 
-  std::vector<std::string> names;
-  for (const std::string& word : operands)
-    if (!trimLeft(word).empty()) names.push_back(word);
-  if (names.size() > 1) {
-    std::string given, runs;
-    for (const std::string& name : names) {
-      given += " " + quoted(name);
-      runs += (runs.empty() ? "gamrec " : ", then gamrec ") + shellWord(name);
-    }
-    return refused(
-        "one game at a time, but " + std::to_string(names.size()) + " names were given:" + given,
-        "Run gamrec once for each game, with its name alone: " + runs);
-  }
-  if (!names.empty()) {
-    if (names.front().find('/') != std::string::npos) return refusedPath(names.front());
-    line.tail = upper(trimLeft(names.front()));
+  for (const std::string& word : operands) {
+    if (trimLeft(word).empty()) continue;
+    if (word.find('/') != std::string::npos) return refusedPath(word);
+    line.games.push_back(word);
   }
   return line;
 }
 
-CommandLine parseCommandLine(int argc, const char* const argv[], const Environment& environment) {
-  std::vector<std::string> words;
-  for (int i = 1; i < argc; ++i) words.emplace_back(argv[i]);
-  return parseCommandLine(words, environment);
-}
+std::string runTail(std::string_view word) { return upper(trimLeft(word)); }
 
 }  // namespace gamrec

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/backup_names.h"
@@ -11,7 +12,7 @@ namespace gamrec {
 
 struct CommandLine {
   enum class Mode {
-    kRun,      // file the record of the game `tail`
+    kRun,      // file the records of the games `games`, in turn
     kHelp,     // print the usage text
     kVersion,  // print the version
     kCheck,    // check the record files `files`
@@ -21,9 +22,9 @@ struct CommandLine {
   Mode mode = Mode::kRun;
   // -n, --dry-run: run everything, the review included, and write no file.
   bool dryRun = false;
-  // The game's name as the run receives it: leading blanks removed, a-z
-  // upper-cased; empty to ask for it at "Game :".
-  std::string tail;
+  // The games' names as given, each holding more than blanks; none to ask
+  // for one at "Game :". runTail() gives the name as a run receives it.
+  std::vector<std::string> games;
   // -b, --backup[=CONTROL], -S/--suffix SUFFIX: the record a completed run
   // replaces is kept under the name this gives.
   BackupRule backup;
@@ -41,12 +42,16 @@ struct Environment {
   std::optional<std::string> simpleBackupSuffix;
 };
 
+// The game's name `word` as a run receives it: leading blanks removed, a-z
+// upper-cased.
+std::string runTail(std::string_view word);
+
 // Reads the words after the program's name, in order. -h/--help and --version
 // decide at once, wherever they stand; an unknown option is refused at once, so
 // an option after it is not reached. --json takes the next word as its file.
 // "--" ends the options, and a lone "-" is a name. A blank word is no game
-// name. The names are checked when every word has been read: more than one, or
-// one that holds a "/", is refused with what to do instead.
+// name. The names are checked when every word has been read: one that holds a
+// "/" is refused with what to do instead.
 //
 // Backups are chosen as GNU cp chooses them: -b and --backup use the control
 // of VERSION_CONTROL ("existing" when it is not set or empty), --backup=CONTROL
@@ -56,8 +61,6 @@ struct Environment {
 // (and "~" for a suffix that is empty or holds a "/"). A control that is not
 // one of these is refused, with the valid ones listed.
 CommandLine parseCommandLine(const std::vector<std::string>& words,
-                             const Environment& environment = {});
-CommandLine parseCommandLine(int argc, const char* const argv[],
                              const Environment& environment = {});
 
 }  // namespace gamrec

@@ -22,36 +22,41 @@ TEST(CommandLine, WordsReadInOrder) {
     Words words;
     Mode mode;
     bool dryRun;
-    const char* tail;
+    Words tails;  // each game's name as a run receives it
     Words files;
   } cases[] = {
-      {{}, Mode::kRun, false, "", {}},
-      {{"demo1"}, Mode::kRun, false, "DEMO1", {}},
-      {{"  demo1"}, Mode::kRun, false, "DEMO1", {}},  // leading blanks go
-      {{"my game"}, Mode::kRun, false, "MY GAME", {}},
-      {{"demo1.sum"}, Mode::kRun, false, "DEMO1.SUM", {}},
-      {{"\xe9t\xc9-1_z"}, Mode::kRun, false, "\xe9T\xc9-1_Z", {}},  // only a-z change
-      {{"\tx"}, Mode::kRun, false, "\tX", {}},                      // only blanks are removed
-      {{"", "x", "  "}, Mode::kRun, false, "X", {}},                // a blank word is no name
-      {{"-n", "demo1"}, Mode::kRun, true, "DEMO1", {}},
-      {{"demo1", "--dry-run"}, Mode::kRun, true, "DEMO1", {}},
-      {{"-"}, Mode::kRun, false, "-", {}},
-      {{"--", "-x"}, Mode::kRun, false, "-X", {}},
-      {{"--", "--help"}, Mode::kRun, false, "--HELP", {}},
+      {{}, Mode::kRun, false, {}, {}},
+      {{"demo1"}, Mode::kRun, false, {"DEMO1"}, {}},
+      {{"  demo1"}, Mode::kRun, false, {"DEMO1"}, {}},  // leading blanks go
+      {{"my game"}, Mode::kRun, false, {"MY GAME"}, {}},
+      {{"demo1.sum"}, Mode::kRun, false, {"DEMO1.SUM"}, {}},
+      {{"\xe9t\xc9-1_z"}, Mode::kRun, false, {"\xe9T\xc9-1_Z"}, {}},  // only a-z change
+      {{"\tx"}, Mode::kRun, false, {"\tX"}, {}},                      // only blanks are removed
+      {{"", "x", "  "}, Mode::kRun, false, {"X"}, {}},                // a blank word is no name
+      {{"-n", "demo1"}, Mode::kRun, true, {"DEMO1"}, {}},
+      {{"demo1", "--dry-run"}, Mode::kRun, true, {"DEMO1"}, {}},
+      {{"-"}, Mode::kRun, false, {"-"}, {}},
+      {{"--", "-x"}, Mode::kRun, false, {"-X"}, {}},
+      {{"--", "--help"}, Mode::kRun, false, {"--HELP"}, {}},
+      // Several games, in the order given, each as often as it is named.
+      {{"gunboat", "demo1"}, Mode::kRun, false, {"GUNBOAT", "DEMO1"}, {}},
+      {{"a", "-n", "--", "b c", "a"}, Mode::kRun, true, {"A", "B C", "A"}, {}},
       // Help and version decide at once, wherever they stand.
-      {{"-h"}, Mode::kHelp, false, "", {}},
-      {{"a", "b", "--help"}, Mode::kHelp, false, "", {}},
-      {{"x/y", "--version", "--help"}, Mode::kVersion, false, "", {}},
-      {{"--check", "a.gam", "dir/b.gam"}, Mode::kCheck, false, "", {"a.gam", "dir/b.gam"}},
-      {{"a.gam", "--check", "--", "-b.gam"}, Mode::kCheck, false, "", {"a.gam", "-b.gam"}},
-      {{"--json", "games/a.gam"}, Mode::kJson, false, "", {"games/a.gam"}},
-      {{"--json", "--help"}, Mode::kJson, false, "", {"--help"}},  // the word after is its file
+      {{"-h"}, Mode::kHelp, false, {}, {}},
+      {{"a", "b", "--help"}, Mode::kHelp, false, {}, {}},
+      {{"x/y", "--version", "--help"}, Mode::kVersion, false, {}, {}},
+      {{"--check", "a.gam", "dir/b.gam"}, Mode::kCheck, false, {}, {"a.gam", "dir/b.gam"}},
+      {{"a.gam", "--check", "--", "-b.gam"}, Mode::kCheck, false, {}, {"a.gam", "-b.gam"}},
+      {{"--json", "games/a.gam"}, Mode::kJson, false, {}, {"games/a.gam"}},
+      {{"--json", "--help"}, Mode::kJson, false, {}, {"--help"}},  // the word after is its file
   };
   for (const auto& c : cases) {
     const CommandLine line = parseCommandLine(c.words);
     EXPECT_EQ(line.mode, c.mode) << joined(c.words);
     EXPECT_EQ(line.dryRun, c.dryRun) << joined(c.words);
-    EXPECT_EQ(line.tail, c.tail) << joined(c.words);
+    Words tails;
+    for (const std::string& game : line.games) tails.push_back(runTail(game));
+    EXPECT_EQ(tails, c.tails) << joined(c.words);
     EXPECT_EQ(line.files, c.files) << joined(c.words);
     EXPECT_TRUE(line.refusal.empty()) << joined(c.words);
   }
@@ -68,12 +73,11 @@ TEST(CommandLine, RefusedWithWhatToDoInstead) {
       {{"demo1", "-x", "--help"}, {"gamrec: unknown option '-x'", tryHelp}},
       {{"-nh"}, {"gamrec: unknown option '-nh'", tryHelp}},
       {{"--dry-run=yes"}, {"gamrec: unknown option '--dry-run=yes'", tryHelp}},
-      {{"gunboat", "demo1"},
-       {"gamrec: one game at a time, but 2 names were given: 'gunboat' 'demo1'",
-        "Run gamrec once for each game, with its name alone: gamrec gunboat, then gamrec demo1"}},
-      {{"a", "--", "b c"},
-       {"gamrec: one game at a time, but 2 names were given: 'a' 'b c'",
-        "Run gamrec once for each game, with its name alone: gamrec a, then gamrec 'b c'"}},
+      // The whole command line is checked before any game is filed.
+      {{"demo1", "games/gunboat", "crusade"},
+       {"gamrec: a game name cannot hold a '/': 'games/gunboat'",
+        "Run gamrec in the folder that holds the summary, with the game name alone: "
+        "cd games && gamrec gunboat"}},
       {{"./gunboat.sum"},
        {"gamrec: a game name cannot hold a '/': './gunboat.sum'",
         "Run gamrec in the folder that holds the summary, with the game name alone: "
@@ -97,10 +101,10 @@ TEST(CommandLine, RefusedWithWhatToDoInstead) {
       // Control bytes of a word are shown, never sent to the terminal; the
       // command given back holds them as the shell reads \xNN in $'...'.
       {{"--fr\x1b[2Job"}, {"gamrec: unknown option '--fr\\x1B[2Job'", tryHelp}},
-      {{"a\tb", "c\x7f'\\"},
-       {"gamrec: one game at a time, but 2 names were given: 'a\\x09b' 'c\\x7F'\\'",
-        "Run gamrec once for each game, with its name alone: gamrec $'a\\x09b', then gamrec "
-        "$'c\\x7F\\'\\\\'"}},
+      {{"a b/c\x7f'\\"},
+       {"gamrec: a game name cannot hold a '/': 'a b/c\\x7F'\\'",
+        "Run gamrec in the folder that holds the summary, with the game name alone: "
+        "cd 'a b' && gamrec $'c\\x7F\\'\\\\'"}},
       {{"dir\x1b/g\x01"},
        {"gamrec: a game name cannot hold a '/': 'dir\\x1B/g\\x01'",
         "Run gamrec in the folder that holds the summary, with the game name alone: "
@@ -193,13 +197,6 @@ TEST(CommandLine, BadBackupControlRefusedWithTheValidOnes) {
   EXPECT_EQ(parseCommandLine({"demo1"}, {"bogus", std::nullopt}).mode, Mode::kRun);
   EXPECT_EQ(parseCommandLine(Words{"-S"}).refusal,
             (Words{"gamrec: option '-S' needs a suffix", valid.back()}));
-}
-
-TEST(CommandLine, ArgvSkipsTheProgramName) {
-  const char* argv[] = {"gamrec", "-n", "demo1"};
-  const CommandLine line = parseCommandLine(3, argv);
-  EXPECT_TRUE(line.dryRun);
-  EXPECT_EQ(line.tail, "DEMO1");
 }
 
 }  // namespace

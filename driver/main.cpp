@@ -3,9 +3,12 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "driver/command_line.h"
+#include "driver/games.h"
 #include "driver/record_commands.h"
 #include "driver/run.h"
 #include "platform/names.h"
@@ -13,13 +16,16 @@
 
 namespace {
 
-constexpr std::string_view kUsage = R"(Usage: gamrec [OPTION]... [GAME]
+constexpr std::string_view kUsage = R"(Usage: gamrec [OPTION]... [GAME]...
 
 Files the record of a finished game from the summary its judge mailed.
 
   GAME        the game's name; GAME.sum is read and GAME.gam is written.
               A trailing ".sum" is ignored and the name is cut to 8
-              characters. Without GAME the tool asks "Game :".
+              characters. Without GAME the tool asks "Game :". Several
+              games are filed in turn, each with its own questions. With
+              answers from a file, the run stops at a game that ends before
+              its last question, and the games after it are not tried.
 
 Options:
   -n, --dry-run     run everything, the review included, and write no file
@@ -67,8 +73,11 @@ says how that compared (identical; it differed from line N on; which had M
 lines) and where it was kept, on one line:
   gamrec: wrote demo1.gam (80 lines), replacing the earlier record (it
   differed from line 16 on), backup in demo1.gam.~2~
+With several games, each line begins with the game's name, and one line
+sums them up:
+  gamrec: 4 games: 2 written, 1 identical, 1 halted (crusade)
 
-Exit status:
+Exit status (with several games: the first that was not written):
   0  the game record file was written (with -n: would have been)
   1  an error ended the run (a missing or short file, a summary that does not
      fit, a file that cannot be written)
@@ -117,11 +126,13 @@ int main(int argc, char* argv[]) {
     nameSeed = std::strtoull(seed, nullptr, 10);
   gamrec::SystemFileOperations operations(nameSeed);
   gamrec::DiskFiles files(".", operations);
-  gamrec::Platform platform{screen, console, files, command.tail, command.dryRun, command.backup};
-  const gamrec::RunReport report = gamrec::run(platform);
-  // What standard error adds comes after the last of the screen.
-  std::cout.flush();
-  for (const std::string& line : gamrec::reportLines(report))
-    std::cerr << "gamrec: " << line << "\n";
-  return static_cast<int>(report.status);
+  gamrec::Platform platform{screen, console, files, "", command.dryRun, command.backup};
+  const std::vector<gamrec::GameOutcome> games =
+      gamrec::fileGames(platform, command.games, [](const std::vector<std::string>& lines) {
+        // What standard error adds comes after the last of the screen.
+        std::cout.flush();
+        for (const std::string& line : lines) std::cerr << "gamrec: " << line << "\n";
+      });
+  if (games.size() > 1) std::cerr << "gamrec: " << gamrec::summingUp(games) << "\n";
+  return gamrec::exitStatusOf(games);
 }

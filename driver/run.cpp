@@ -24,9 +24,11 @@ namespace {
 
 // `given` is the name as typed, for the hints when the summary is not found.
 std::unique_ptr<InputFile> openSummary(FileSystem& files, const std::string& name,
-                                       const std::string& given, const ReadOptions& reading) {
+                                       const std::string& given, const ReadOptions& reading,
+                                       RunReport& report) {
   std::unique_ptr<InputFile> summary = openInputFile(files, name, reading);
   if (!summary) {
+    report.summaryMissing = true;
     RunEnd end = RunEnd::error({"File not found: " + name});
     for (std::string& note : missingSummaryNotes(files.folderPath(), files.names(), given))
       end.withNote(std::move(note));
@@ -90,8 +92,8 @@ void runPhases(Platform& io, GameRecord& record, RunReport& report) {
   const std::string summaryName = record.gameName + ".sum";
   // The second pass looks for the roster's heading and then for a few words
   // at the start of lines; the first reading learns where they stand.
-  SummaryFile summary(openSummary(io.files, summaryName, given, io.reading), io.files, summaryName,
-                      linesBeforeTheChart(), rosterHeading());
+  SummaryFile summary(openSummary(io.files, summaryName, given, io.reading, report), io.files,
+                      summaryName, linesBeforeTheChart(), rosterHeading());
   setStartValues(record);
 
   // First pass: header facts, variant, dates and result.
@@ -106,7 +108,7 @@ void runPhases(Platform& io, GameRecord& record, RunReport& report) {
 
   // Between the passes: the result and the operator's answers.
   resolveResult(record, screen);
-  summary.reopen(openSummary(io.files, summaryName, given, io.reading));
+  summary.reopen(openSummary(io.files, summaryName, given, io.reading, report));
   askDrawQuestions(record, screen, io.console);
 
   // Second pass: roster, centre chart and outcomes.
@@ -118,6 +120,7 @@ void runPhases(Platform& io, GameRecord& record, RunReport& report) {
   // Review, then the game record file.
   completeRecord(record);
   record.judgeCode = reviewGame(record, screen, io.console, io.files, io.reading);
+  report.questionsDone = true;
   std::ostringstream out;
   writeGameRecord(record, out);
   const std::string content = out.str();

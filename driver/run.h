@@ -48,6 +48,13 @@ struct RunReport {
   std::string backupFile;
   // Warnings and hints met on the way, one line each.
   std::vector<std::string> notes;
+  // Whether the run ended because the game's summary was not found, and
+  // whether every question of the run had been asked when it ended.
+  bool summaryMissing = false;
+  bool questionsDone = false;
+
+  // Whether the record replaced one that held the same bytes.
+  bool identical() const { return replacedEarlier && earlierLines && firstDifferentLine == 0; }
 };
 
 // Runs the phases in order and reports how the run ended. A run that ends

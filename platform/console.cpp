@@ -6,6 +6,9 @@ namespace gamrec {
 
 std::optional<std::string> StreamConsole::readLine() {
   std::string line;
+  // At a terminal, the end of input (Control-D) answers the question in hand
+  // alone: the terminal is read again for the next.
+  if (!needsEcho_ && in_.eof()) in_.clear();
   // A last line without a line end still counts; only no line at all is the end.
   if (!std::getline(in_, line)) return std::nullopt;
   const bool ended = !in_.eof();

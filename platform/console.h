@@ -11,7 +11,8 @@ class Console {
  public:
   virtual ~Console() = default;
   // The next line without its line end (LF, CR LF, or a CR that is the last
-  // byte of the input) and without any code 0; nothing when input has ended.
+  // byte of the input) and without any code 0; nothing when input has ended
+  // (at a terminal: for this question).
   virtual std::optional<std::string> readLine() = 0;
   // True when nobody sees the answer being typed (input is not a terminal), so
   // the tool echoes it to the screen itself.

@@ -63,5 +63,43 @@ TEST(StreamConsole, GivesNothingOnceInputHasEnded) {
   EXPECT_EQ(console.readLine(), std::nullopt);
 }
 
+// Input that ends after each of its pieces, as a terminal does at each
+// Control-D, and goes on after it.
+class PiecesTyped : public std::streambuf {
+ public:
+  explicit PiecesTyped(std::vector<std::string> pieces) : pieces_(std::move(pieces)) {}
+
+ protected:
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    if (next_ >= pieces_.size() || ended_) {
+      ended_ = false;  // the end of one piece; the next comes after it
+      return traits_type::eof();
+    }
+    std::string& piece = pieces_[next_++];
+    ended_ = true;
+    setg(piece.data(), piece.data(), piece.data() + piece.size());
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  std::vector<std::string> pieces_;
+  size_t next_ = 0;
+  bool ended_ = false;
+};
+
+// At a terminal an end of input answers one question alone: the next question
+// reads the terminal again. From a file, the end is the end.
+TEST(StreamConsole, AtATerminalAnEndOfInputEndsOneQuestion) {
+  for (bool terminal : {false, true}) {
+    PiecesTyped typed({"a\n", "b\n"});
+    std::istream in(&typed);
+    StreamConsole console(in, !terminal);
+    EXPECT_EQ(console.readLine(), "a") << terminal;
+    EXPECT_EQ(console.readLine(), std::nullopt) << terminal;  // Control-D
+    EXPECT_EQ(console.readLine(), terminal ? std::optional<std::string>("b") : std::nullopt);
+  }
+}
+
 }  // namespace
 }  // namespace gamrec

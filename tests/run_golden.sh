@@ -16,6 +16,12 @@
 #   posix-only   optional: the case needs a file name that only POSIX systems
 #                allow (a control byte in it); skipped for a binary run by a
 #                runner (the Windows build under Wine)
+#   terminal     optional: the answers are typed at a terminal (a
+#                pseudo-terminal made by script(1)) instead of coming from a
+#                file; the screen and standard error still go to files.
+#                Skipped where no pseudo-terminal can be had, and for a binary
+#                run by a runner (Wine gives a Windows program no console of
+#                a pseudo-terminal for its input)
 #   expected/    screen (the transcript), stderr (standard error, the scratch
 #                folder's path written as <folder>), status (the exit status) and
 #                every file the run creates or changes, e.g. demo1.gam
@@ -47,12 +53,20 @@ shown_folder() {
 passed=0
 failed=0
 skipped=0
+# Where no pseudo-terminal can be had (a chroot without /dev/pts), the cases
+# typed at a terminal are skipped.
+have_terminal=0
+script -q -e -c true /dev/null > /dev/null 2>&1 && have_terminal=1
 
 for dir in "$cases"/*/; do
   name=$(basename "$dir")
   # A case whose files only POSIX names can hold (a control byte in a name)
   # has no Windows counterpart.
   if [ -f "$dir/posix-only" ] && ((${#runner[@]})); then
+    skipped=$((skipped + 1))
+    continue
+  fi
+  if [ -f "$dir/terminal" ] && { ((!have_terminal)) || ((${#runner[@]})); }; then
     skipped=$((skipped + 1))
     continue
   fi
@@ -71,10 +85,20 @@ for dir in "$cases"/*/; do
   [ -f "$dir/answers" ] && answers="$dir/answers"
   vars=()
   [ -f "$dir/env" ] && mapfile -t vars < "$dir/env"
-  (cd "$work" && env -u VERSION_CONTROL -u SIMPLE_BACKUP_SUFFIX "${vars[@]}" \
-    timeout 20 "${runner[@]}" "$gamrec" "${args[@]}" < "$answers" > "$scratch/$name.screen" \
-    2> "$scratch/$name.stderr-raw")
-  echo $? > "$scratch/$name.status"
+  if [ -f "$dir/terminal" ]; then
+    # script(1) gives the run a terminal for its standard input and types
+    # the answers there; the run's own status is kept apart from script's.
+    command=$(printf '%q ' env -u VERSION_CONTROL -u SIMPLE_BACKUP_SUFFIX "${vars[@]}" \
+      timeout --foreground 20 "${runner[@]}" "$gamrec" "${args[@]}")
+    (cd "$work" && script -q -e -c "$command > $(printf '%q' "$scratch/$name.screen") \
+      2> $(printf '%q' "$scratch/$name.stderr-raw"); echo \$? > $(printf '%q' "$scratch/$name.status")" \
+      /dev/null < "$answers" > /dev/null 2>&1)
+  else
+    (cd "$work" && env -u VERSION_CONTROL -u SIMPLE_BACKUP_SUFFIX "${vars[@]}" \
+      timeout 20 "${runner[@]}" "$gamrec" "${args[@]}" < "$answers" > "$scratch/$name.screen" \
+      2> "$scratch/$name.stderr-raw")
+    echo $? > "$scratch/$name.status"
+  fi
   sed "s|$(shown_folder "$work")|<folder>|g" "$scratch/$name.stderr-raw" > "$scratch/$name.stderr"
 
   if [ "${UPDATE:-0}" = 1 ]; then

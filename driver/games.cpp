@@ -1,0 +1,118 @@
+#include "driver/games.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "driver/command_line.h"
+#include "driver/summary_lookup.h"
+#include "textio/text.h"
+
+namespace gamrec {
+
+namespace {
+
+GameEnd endOf(const RunReport& report) {
+  switch (report.status) {
+    case ExitStatus::kWritten:
+      if (report.dryRun) return GameEnd::kWouldBeWritten;
+      return report.identical() ? GameEnd::kIdentical : GameEnd::kWritten;
+    case ExitStatus::kError:
+      return report.summaryMissing ? GameEnd::kNotFound : GameEnd::kFailed;
+    case ExitStatus::kHalted:
+      return GameEnd::kHalted;
+    case ExitStatus::kNoAnswer:
+      return GameEnd::kNoAnswer;
+  }
+  return GameEnd::kFailed;
+}
+
+// Whether a game that ended so counts as filed.
+bool filed(GameEnd end) {
+  return end == GameEnd::kWritten || end == GameEnd::kIdentical || end == GameEnd::kWouldBeWritten;
+}
+
+std::string_view wordsFor(GameEnd end) {
+  switch (end) {
+    case GameEnd::kWritten:
+      return "written";
+    case GameEnd::kIdentical:
+      return "identical";
+    case GameEnd::kWouldBeWritten:
+      return "would have been written";
+    case GameEnd::kNotFound:
+      return "not found";
+    case GameEnd::kFailed:
+      return "failed";
+    case GameEnd::kHalted:
+      return "halted";
+    case GameEnd::kNoAnswer:
+      return "no answer";
+    case GameEnd::kNotTried:
+      return "not tried";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::vector<GameOutcome> fileGames(Platform& platform, const std::vector<std::string>& games,
+                                   const GameLines& tell) {
+  // No name: the one game is asked for.
+  const std::vector<std::string> named = games.empty() ? std::vector<std::string>{""} : games;
+  const bool several = named.size() > 1;
+  std::vector<GameOutcome> outcomes;
+  bool stopped = false;
+  for (const std::string& word : named) {
+    GameOutcome outcome{gameNameFrom(trimLeft(word))};
+    if (stopped) {
+      outcomes.push_back(std::move(outcome));
+      continue;
+    }
+    Platform game = platform;
+    game.tail = runTail(word);
+    const RunReport report = run(game);
+    std::vector<std::string> lines = reportLines(report);
+    if (several)
+      for (std::string& line : lines) line = visibleBytes(outcome.name) + ": " + line;
+    tell(lines);
+    outcome.end = endOf(report);
+    outcome.status = report.status;
+    // Answers from a file or a pipe that a game left unread belong to it, not
+    // to the next game.
+    if (!filed(outcome.end) && !report.questionsDone && platform.console.needsEcho())
+      stopped = true;
+    outcomes.push_back(std::move(outcome));
+  }
+  return outcomes;
+}
+
+std::string summingUp(const std::vector<GameOutcome>& games) {
+  struct Kind {
+    GameEnd end;
+    long count = 0;
+    std::string names;
+  };
+  std::vector<Kind> kinds;
+  for (const GameOutcome& game : games) {
+    auto kind =
+        std::find_if(kinds.begin(), kinds.end(), [&](const Kind& k) { return k.end == game.end; });
+    if (kind == kinds.end()) kind = kinds.insert(kinds.end(), Kind{game.end, 0, ""});
+    ++kind->count;
+    kind->names += (kind->names.empty() ? "" : ", ") + visibleBytes(game.name);
+  }
+  std::string line = std::to_string(games.size()) + " games:";
+  for (const Kind& kind : kinds) {
+    line += (&kind == &kinds.front() ? " " : ", ") + std::to_string(kind.count) + " " +
+            std::string(wordsFor(kind.end));
+    if (!filed(kind.end)) line += " (" + kind.names + ")";
+  }
+  return line;
+}
+
+int exitStatusOf(const std::vector<GameOutcome>& games) {
+  for (const GameOutcome& game : games)
+    if (!filed(game.end) && game.end != GameEnd::kNotTried) return static_cast<int>(game.status);
+  return 0;
+}
+
+}  // namespace gamrec

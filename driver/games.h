@@ -1,0 +1,56 @@
+// Filing the games of one run in turn: each as a run of it alone files it,
+// the lines it tells standard error marked with its name when there are
+// several, and one line that sums them up.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "driver/run.h"
+
+namespace gamrec {
+
+// How a game of the run ended, as the summing-up line counts it.
+enum class GameEnd {
+  kWritten,         // its record was written
+  kIdentical,       // written, and the earlier record held the same bytes
+  kWouldBeWritten,  // a dry run that would have written it
+  kNotFound,        // its summary was not found
+  kFailed,          // another error ended it
+  kHalted,          // it was halted
+  kNoAnswer,        // standard input ended at one of its questions
+  kNotTried,        // an earlier game stopped the run before it
+};
+
+struct GameOutcome {
+  std::string name;  // the game's name as given, for messages
+  GameEnd end = GameEnd::kNotTried;
+  ExitStatus status = ExitStatus::kWritten;
+};
+
+// The lines a game tells standard error, without the program's name.
+using GameLines = std::function<void(const std::vector<std::string>& lines)>;
+
+// Files the games named by `games` (the names as given; none asks for one at
+// "Game :") in turn through `platform`, whose tail is not used. After each,
+// `tell` is given its lines for standard error (reportLines), each begun with
+// the game's name when there are several games. A game that ends early does
+// not stop the games after it when the answers come from a terminal; when
+// they do not, a game that ends before its last question stops the run there
+// (its answers would go to the next game), and the games after it are not
+// tried.
+std::vector<GameOutcome> fileGames(Platform& platform, const std::vector<std::string>& games,
+                                   const GameLines& tell);
+
+// The line that sums up several games, without the program's name, e.g.
+//   5 games: 3 written, 1 identical, 1 halted (crusade)
+// Each kind of end is counted in the order its first game came; the kinds
+// that are not a record filed name their games.
+std::string summingUp(const std::vector<GameOutcome>& games);
+
+// The run's exit status: 0 when every game's record was written (or would
+// have been, in a dry run), else the status of the first game that was not.
+int exitStatusOf(const std::vector<GameOutcome>& games);
+
+}  // namespace gamrec
