@@ -11,8 +11,10 @@
 #include "driver/games.h"
 #include "driver/record_commands.h"
 #include "driver/run.h"
+#include "driver/summary_lookup.h"
 #include "platform/names.h"
 #include "platform/terminal.h"
+#include "textio/text.h"
 
 namespace {
 
@@ -126,9 +128,20 @@ int main(int argc, char* argv[]) {
     nameSeed = std::strtoull(seed, nullptr, 10);
   gamrec::SystemFileOperations operations(nameSeed);
   gamrec::DiskFiles files(".", operations);
+  std::vector<std::string> named = command.games;
+  if (gamrec::wildcardsReachTheProgram()) {
+    std::string unmatched;
+    named = gamrec::expandGamePatterns(command.games, files.names(), unmatched);
+    if (!unmatched.empty()) {
+      std::cerr << "gamrec: no game here matches '" << gamrec::visibleBytes(unmatched)
+                << "' (a game is a NAME.sum file of this folder)\n"
+                << "Try 'gamrec --help' for more information.\n";
+      return kRefused;
+    }
+  }
   gamrec::Platform platform{screen, console, files, "", command.dryRun, command.backup};
   const std::vector<gamrec::GameOutcome> games =
-      gamrec::fileGames(platform, command.games, [](const std::vector<std::string>& lines) {
+      gamrec::fileGames(platform, named, [](const std::vector<std::string>& lines) {
         // What standard error adds comes after the last of the screen.
         std::cout.flush();
         for (const std::string& line : lines) std::cerr << "gamrec: " << line << "\n";

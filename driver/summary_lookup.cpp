@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "record/ascii.h"
 #include "textio/text.h"
 
 namespace gamrec {
@@ -33,7 +34,57 @@ size_t editDistance(const std::string& a, const std::string& b) {
   return d[a.size()][b.size()];
 }
 
+// Whether `name` is matched by the wildcards of `pattern`, a-z in either case.
+bool wildcardMatch(std::string_view pattern, std::string_view name) {
+  // The last `*` met and where its run was last tried to end: a mismatch
+  // lets that run take one more character.
+  size_t p = 0, n = 0, star = std::string_view::npos, starEnd = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      starEnd = n;
+    } else if (p < pattern.size() &&
+               (pattern[p] == '?' || asciiLower(pattern[p]) == asciiLower(name[n]))) {
+      ++p;
+      ++n;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      n = ++starEnd;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
 }  // namespace
+
+std::vector<std::string> expandGamePatterns(const std::vector<std::string>& games,
+                                            const std::vector<std::string>& names,
+                                            std::string& unmatched) {
+  std::vector<std::string> expanded;
+  for (const std::string& game : games) {
+    if (game.find_first_of("*?") == std::string::npos) {
+      expanded.push_back(game);
+      continue;
+    }
+    const std::string pattern = withoutSum(trimLeft(game));
+    std::vector<std::string> matched;
+    for (const std::string& name : names) {
+      if (lower(right(name, 4)) != ".sum") continue;
+      const std::string base = withoutSum(name);
+      if (wildcardMatch(pattern, base)) matched.push_back(base);
+    }
+    if (matched.empty()) {
+      unmatched = game;
+      return {};
+    }
+    std::sort(matched.begin(), matched.end());
+    expanded.insert(expanded.end(), matched.begin(), matched.end());
+  }
+  return expanded;
+}
 
 std::string gameNameFrom(std::string text) {
   return left(withoutSum(std::move(text)), kNameLength);

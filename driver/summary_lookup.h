@@ -10,6 +10,17 @@ namespace gamrec {
 // then cut to 8 characters.
 std::string gameNameFrom(std::string text);
 
+// The games that the names `games` (as given on the command line) stand for,
+// where the shell leaves wildcards to the tool: a name with `*` (any run of
+// characters) or `?` (any one) gives every game of the folder whose name it
+// matches without regard to the case of a-z (the base of a NAME.sum among
+// `names`, any case; a trailing ".sum" of the pattern is left out), in byte
+// order; any other name stands for itself. A pattern that matches no game is
+// named in `unmatched`, and the games are then none.
+std::vector<std::string> expandGamePatterns(const std::vector<std::string>& games,
+                                            const std::vector<std::string>& names,
+                                            std::string& unmatched);
+
 // Hints for a summary that is not found, `given` being the name as the user
 // gave it and `names` the files of `folder`: where it was looked for, the
 // summaries there whose names come close to it, and, when the name given was

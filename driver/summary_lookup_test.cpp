@@ -96,5 +96,32 @@ TEST(MissingSummaryNotes, ControlBytesShownAsHex) {
             "summaries there with a close name: gun\\x1Bbot.sum");
 }
 
+// Where the shell leaves wildcards to the tool, a pattern stands for every game
+// of the folder it matches, in byte order; other names stand for themselves.
+TEST(ExpandGamePatterns, WildcardsMatchTheGamesOfTheFolder) {
+  const Lines folder{"demo1.sum", "Demo2.SUM", "game1.sum", "gameX.Sum", "game12.sum",
+                     "game1.gam", "judge.h",   "gamefile",  "a*b.sum"};
+  const struct {
+    Lines games;
+    Lines expanded;
+    const char* unmatched;
+  } cases[] = {
+      {{"demo1", "gunboat"}, {"demo1", "gunboat"}, ""},  // no wildcard: as given
+      {{"*"}, {"Demo2", "a*b", "demo1", "game1", "game12", "gameX"}, ""},
+      {{"game?"}, {"game1", "gameX"}, ""},
+      {{"GAME?.SUM"}, {"game1", "gameX"}, ""},  // any case; ".sum" left out
+      {{"d*", "game1?"}, {"Demo2", "demo1", "game12"}, ""},
+      {{"*1"}, {"demo1", "game1"}, ""},
+      {{"*e*1*"}, {"demo1", "game1", "game12"}, ""},
+      {{"demo1", "nomatch*"}, {}, "nomatch*"},
+      {{"??"}, {}, "??"},
+  };
+  for (const auto& c : cases) {
+    std::string unmatched;
+    EXPECT_EQ(expandGamePatterns(c.games, folder, unmatched), c.expanded) << c.games.back();
+    EXPECT_EQ(unmatched, c.unmatched) << c.games.back();
+  }
+}
+
 }  // namespace
 }  // namespace gamrec

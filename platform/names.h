@@ -21,4 +21,8 @@ std::string nameOf(const std::filesystem::path& path);
 // The words of the command line after the program's name.
 std::vector<std::string> commandLineWords(int argc, const char* const argv[]);
 
+// Whether the words come as typed, wildcards (`*`, `?`) and all: where the
+// shell does not expand them (Windows), the tool matches them itself.
+bool wildcardsReachTheProgram();
+
 }  // namespace gamrec

@@ -13,4 +13,8 @@ std::vector<std::string> commandLineWords(int argc, const char* const argv[]) {
   return words;
 }
 
+// The shell has expanded every wildcard that matched: a `*` left in a word is
+// the word's own.
+bool wildcardsReachTheProgram() { return false; }
+
 }  // namespace gamrec

@@ -55,4 +55,7 @@ std::vector<std::string> commandLineWords(int argc, const char* const argv[]) {
   return words;
 }
 
+// cmd and PowerShell hand a program its words as typed.
+bool wildcardsReachTheProgram() { return true; }
+
 }  // namespace gamrec

@@ -16,6 +16,9 @@
 #   posix-only   optional: the case needs a file name that only POSIX systems
 #                allow (a control byte in it); skipped for a binary run by a
 #                runner (the Windows build under Wine)
+#   windows-only optional: the case shows what only the Windows build does (it
+#                matches the wildcards of the command line itself); run only
+#                for a binary run by a runner
 #   terminal     optional: the answers are typed at a terminal (a
 #                pseudo-terminal made by script(1)) instead of coming from a
 #                file; the screen and standard error still go to files.
@@ -63,6 +66,10 @@ for dir in "$cases"/*/; do
   # A case whose files only POSIX names can hold (a control byte in a name)
   # has no Windows counterpart.
   if [ -f "$dir/posix-only" ] && ((${#runner[@]})); then
+    skipped=$((skipped + 1))
+    continue
+  fi
+  if [ -f "$dir/windows-only" ] && ((!${#runner[@]})); then
     skipped=$((skipped + 1))
     continue
   fi
