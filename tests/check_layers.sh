@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Checks that every include of the tool's own code points down the layers,
 # never up: record < platform < textio < varparm < summary < outcome < output
-# < driver. A layer's subfolders (textio/scan/) are part of it. Tests
+# < mail < driver. A layer's subfolders (textio/scan/) are part of it. Tests
 # (*_test.cpp, *test_support.h) may include any layer; fuzz/ and bench/ stand
 # outside. Prints each include that points up and fails if
 # there is one.
 set -u
 cd "$(dirname "$0")/.."
-layers=(record platform textio varparm summary outcome output driver)
+layers=(record platform textio varparm summary outcome output mail driver)
 rank() {
   local i
   for i in "${!layers[@]}"; do [ "${layers[$i]}" = "$1" ] && echo "$i" && return; done
