@@ -30,13 +30,13 @@ std::optional<std::int64_t> nameTime(std::string_view name) {
   return time;
 }
 
-// Up to `limit` + 1 bytes of `in`, from where it stands: one more than the
-// limit tells that there are more.
-std::string readUpTo(std::istream& in, std::uint64_t limit, std::string bytes = {}) {
+// Up to `limit` bytes of `in`, from where it stands.
+std::string readUpTo(std::istream& in, std::uint64_t limit) {
+  std::string bytes;
   std::vector<char> piece(kPiece);
-  while (bytes.size() <= limit) {
-    const size_t want =
-        static_cast<size_t>(std::min<std::uint64_t>(piece.size(), limit + 1 - bytes.size()));
+  while (bytes.size() < limit) {
+    const auto want =
+        static_cast<size_t>(std::min<std::uint64_t>(piece.size(), limit - bytes.size()));
     in.read(piece.data(), static_cast<std::streamsize>(want));
     const auto got = static_cast<size_t>(in.gcount());
     if (got == 0) break;
@@ -44,6 +44,9 @@ std::string readUpTo(std::istream& in, std::uint64_t limit, std::string bytes = 
   }
   return bytes;
 }
+
+// A message's bytes, one more than kLargestMessage when it is longer.
+std::string messageBytes(std::istream& in) { return readUpTo(in, kLargestMessage + 1); }
 
 std::string sizeText(std::uint64_t bytes) {
   return std::to_string((bytes + (std::uint64_t{1} << 20) - 1) >> 20) + " MiB";
@@ -332,7 +335,7 @@ std::optional<MailMessage> MailReader::nextInMaildir() {
     message.place.size = opened.size;
     message.notes = std::move(pendingNotes_);
     pendingNotes_.clear();
-    if (opened.size <= kLargestMessage) message.stored = readUpTo(*opened.bytes, kLargestMessage);
+    if (opened.size <= kLargestMessage) message.stored = messageBytes(*opened.bytes);
     if (opened.size > kLargestMessage || message.stored.size() > kLargestMessage) {
       message.passedOver = true;
       std::string().swap(message.stored);
@@ -397,14 +400,14 @@ std::optional<MailMessage> MailReader::readAgain(Paths& paths, const MailPlace& 
       message.place.file = file;
       message.deliveredAt =
           nameTime(name).value_or(paths.facts(pathInFolder(place.mail, file)).writtenAt);
-      message.stored = readUpTo(*opened.bytes, kLargestMessage);
+      message.stored = messageBytes(*opened.bytes);
       break;
     }
     case MailKind::kSaved: {
       OpenedFile opened = paths.open(place.mail);
       if (!opened.bytes) return std::nullopt;
       message.deliveredAt = paths.facts(place.mail).writtenAt;
-      message.stored = readUpTo(*opened.bytes, kLargestMessage);
+      message.stored = messageBytes(*opened.bytes);
       break;
     }
   }
