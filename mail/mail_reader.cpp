@@ -127,6 +127,12 @@ MailReader::MailReader(Paths& paths, std::string path) : paths_(paths), path_(st
     if (a.name != b.name) return deliveredBefore(a.name, b.name);
     return a.folder < b.folder;
   });
+  // A message caught between new/ and cur/ as they were listed is read once.
+  entries_.erase(std::unique(entries_.begin(), entries_.end(),
+                             [](const MaildirEntry& a, const MaildirEntry& b) {
+                               return maildirUniquePart(a.name) == maildirUniquePart(b.name);
+                             }),
+                 entries_.end());
 }
 
 void MailReader::openFile(OpenedFile opened) {

@@ -203,9 +203,10 @@ MemoryPaths maildir(const Strings& cur, const Strings& fresh) {
 }
 
 TEST(Maildir, GivesItsMessagesInDeliveryOrder) {
-  MemoryPaths paths = maildir({"1700000002.M1P1.host:2,S", "999999999.M9P9.host!2,RS",
-                               "1700000001.M2P1.host:2,", ".hidden", "nodigits.host"},
-                              {"1700000001.M1P1.host", "1700000003.M1P1.host"});
+  MemoryPaths paths =
+      maildir({"1700000002.M1P1.host:2,S", "999999999.M9P9.host!2,RS", "1700000003.M1P1.host:2,S",
+               "1700000001.M2P1.host:2,", ".hidden", "nodigits.host"},
+              {"1700000001.M1P1.host", "1700000003.M1P1.host"});
   paths.add(pathInFolder("Mail", pathInFolder("tmp", "1600000000.M1P1.host")), "not yet");
   const ReadMail mail = readMail(paths, "Mail");
   EXPECT_EQ(mail.kind, MailKind::kMaildir);
