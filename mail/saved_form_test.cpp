@@ -121,7 +121,8 @@ TEST(SavedForm, KeepsTheGameOfEveryFixture) {
   for (const auto& c : cases) {
     const SavedMessage form = savedForm(saved(mailFixture(c.fixture), 806000000));
     EXPECT_EQ(summaryGameOf(form.bytes), (MailGame{c.judge, c.game})) << c.fixture;
-    const HeadersAndBody split = splitHeaders(form.bytes.substr(form.bytes.find('\n') + 1));
+    const std::string afterSeparator = form.bytes.substr(form.bytes.find('\n') + 1);
+    const HeadersAndBody split = splitHeaders(afterSeparator);
     EXPECT_EQ(headerValue(split.headers, "Content-Transfer-Encoding").value_or(""), c.encoding)
         << c.fixture;
     EXPECT_EQ(mediaTypeOf(headerValue(split.headers, "Content-Type").value_or("")), "text/plain")
