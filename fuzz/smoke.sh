@@ -16,11 +16,11 @@ fi
 build="$root/build-fuzz"
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DGAMREC_FUZZ=ON -DGAMREC_TESTS=OFF -DGAMREC_WERROR=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target run_fuzz readers_fuzz record_fuzz >/dev/null
-for target in run_fuzz readers_fuzz record_fuzz; do
+cmake --build "$build" -j"$(nproc)" --target run_fuzz readers_fuzz record_fuzz mail_fuzz >/dev/null
+for target in run_fuzz readers_fuzz record_fuzz mail_fuzz; do
   corpus="$build/corpus-$target"
   mkdir -p "$corpus"
   "$build/fuzz/$target" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 "$corpus" "$root/fuzz/seeds" 2>&1 | tail -3
 done
-echo "fuzz smoke: 3 passed, 0 failed"
+echo "fuzz smoke: 4 passed, 0 failed"

@@ -4,11 +4,12 @@
 
 # Building the tool alone (examples/demo.sh).
 gamrec_demo_packages=(cmake g++ make nlohmann-json3-dev)
-# Its tests, in the Linux builds.
-gamrec_test_packages=("${gamrec_demo_packages[@]}" libgtest-dev)
+# Its tests, in the Linux builds; Python's email package is what the mail
+# decoder is checked against.
+gamrec_test_packages=("${gamrec_demo_packages[@]}" libgtest-dev python3)
 # The Windows build and its tests under Wine (GoogleTest from its sources).
 gamrec_windows_packages=(cmake make g++-mingw-w64-x86-64-posix googletest nlohmann-json3-dev
-  wine wine64)
+  wine wine64 python3)
 # The packages and what checks them: the Debian package's dependencies, the
 # manual's text page for Windows, man for the installed page.
 gamrec_package_packages=(dpkg-dev file groff-base man-db)
