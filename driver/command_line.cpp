@@ -130,6 +130,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& words,
     } else if (word.starts_with("-S") || word.starts_with("--suffix=")) {
       backup = true;
       suffix = word.substr(word.starts_with("-S") ? 2 : 9);
+    } else if (word == "--mail") {
+      if (i + 1 == words.size()) return refused("option '--mail' needs a path");
+      line.mail.push_back(words[++i]);
+    } else if (word.starts_with("--mail=")) {
+      if (word.size() == 7) return refused("option '--mail' needs a path");
+      line.mail.push_back(word.substr(7));
     } else if (word == "--check") {
       check = true;
     } else if (word == "--json") {
@@ -153,6 +159,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& words,
   }
 
   if (check && json) return refused("--check and --json cannot be given together");
+  if ((check || json) && !line.mail.empty())
+    return refused(std::string(check ? "--check" : "--json") + " reads records, and takes no mail");
   if (check) {
     if (operands.empty()) return refused("option '--check' needs one or more files");
     line.mode = CommandLine::Mode::kCheck;

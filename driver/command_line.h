@@ -30,6 +30,9 @@ struct CommandLine {
   BackupRule backup;
   // The files of --check (one or more) or --json (one).
   std::vector<std::string> files;
+  // --mail=PATH, --mail PATH: the mail to file summaries from, in the order
+  // given; with games named beside it, only theirs are filed.
+  std::vector<std::string> mail;
   // For a refused command line, the lines for standard error, in full.
   std::vector<std::string> refusal;
 };
@@ -48,7 +51,8 @@ std::string runTail(std::string_view word);
 
 // Reads the words after the program's name, in order. -h/--help and --version
 // decide at once, wherever they stand; an unknown option is refused at once, so
-// an option after it is not reached. --json takes the next word as its file.
+// an option after it is not reached. --json takes the next word as its file,
+// --mail the next word as its path where no "=PATH" follows it.
 // "--" ends the options, and a lone "-" is a name. A blank word is no game
 // name. The names are checked when every word has been read: one that holds a
 // "/" is refused with what to do instead.

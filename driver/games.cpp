@@ -26,11 +26,6 @@ GameEnd endOf(const RunReport& report) {
   return GameEnd::kFailed;
 }
 
-// Whether a game that ended so counts as filed.
-bool filed(GameEnd end) {
-  return end == GameEnd::kWritten || end == GameEnd::kIdentical || end == GameEnd::kWouldBeWritten;
-}
-
 std::string_view wordsFor(GameEnd end) {
   switch (end) {
     case GameEnd::kWritten:
@@ -39,6 +34,8 @@ std::string_view wordsFor(GameEnd end) {
       return "identical";
     case GameEnd::kWouldBeWritten:
       return "would have been written";
+    case GameEnd::kAlreadyFiled:
+      return "already filed";
     case GameEnd::kNotFound:
       return "not found";
     case GameEnd::kFailed:
@@ -47,6 +44,8 @@ std::string_view wordsFor(GameEnd end) {
       return "halted";
     case GameEnd::kNoAnswer:
       return "no answer";
+    case GameEnd::kRefused:
+      return "refused";
     case GameEnd::kNotTried:
       return "not tried";
   }
@@ -55,33 +54,44 @@ std::string_view wordsFor(GameEnd end) {
 
 }  // namespace
 
+bool filed(GameEnd end) {
+  return end == GameEnd::kWritten || end == GameEnd::kIdentical ||
+         end == GameEnd::kWouldBeWritten || end == GameEnd::kAlreadyFiled;
+}
+
+GameOutcome fileGame(Platform& platform, const std::string& word, const std::string& tail,
+                     bool several, std::vector<std::string> before, const GameLines& tell,
+                     bool& stops) {
+  GameOutcome outcome{gameNameFrom(trimLeft(word))};
+  Platform game = platform;
+  game.tail = tail;
+  const RunReport report = run(game);
+  std::vector<std::string> lines = std::move(before);
+  for (std::string& line : reportLines(report)) lines.push_back(std::move(line));
+  if (several)
+    for (std::string& line : lines) line = visibleBytes(outcome.name) + ": " + line;
+  tell(lines);
+  outcome.end = endOf(report);
+  outcome.status = report.status;
+  // Answers from a file or a pipe that a game left unread belong to it, not
+  // to the next game.
+  stops = !filed(outcome.end) && !report.questionsDone && platform.console.needsEcho();
+  return outcome;
+}
+
 std::vector<GameOutcome> fileGames(Platform& platform, const std::vector<std::string>& games,
                                    const GameLines& tell) {
   // No name: the one game is asked for.
   const std::vector<std::string> named = games.empty() ? std::vector<std::string>{""} : games;
-  const bool several = named.size() > 1;
   std::vector<GameOutcome> outcomes;
   bool stopped = false;
   for (const std::string& word : named) {
-    GameOutcome outcome{gameNameFrom(trimLeft(word))};
     if (stopped) {
-      outcomes.push_back(std::move(outcome));
+      outcomes.push_back({gameNameFrom(trimLeft(word))});
       continue;
     }
-    Platform game = platform;
-    game.tail = runTail(word);
-    const RunReport report = run(game);
-    std::vector<std::string> lines = reportLines(report);
-    if (several)
-      for (std::string& line : lines) line = visibleBytes(outcome.name) + ": " + line;
-    tell(lines);
-    outcome.end = endOf(report);
-    outcome.status = report.status;
-    // Answers from a file or a pipe that a game left unread belong to it, not
-    // to the next game.
-    if (!filed(outcome.end) && !report.questionsDone && platform.console.needsEcho())
-      stopped = true;
-    outcomes.push_back(std::move(outcome));
+    outcomes.push_back(
+        fileGame(platform, word, runTail(word), named.size() > 1, {}, tell, stopped));
   }
   return outcomes;
 }

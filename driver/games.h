@@ -16,10 +16,12 @@ enum class GameEnd {
   kWritten,         // its record was written
   kIdentical,       // written, and the earlier record held the same bytes
   kWouldBeWritten,  // a dry run that would have written it
+  kAlreadyFiled,    // from mail: its summary and its record were there already
   kNotFound,        // its summary was not found
   kFailed,          // another error ended it
   kHalted,          // it was halted
   kNoAnswer,        // standard input ended at one of its questions
+  kRefused,         // from mail: its summary could not be filed here safely
   kNotTried,        // an earlier game stopped the run before it
 };
 
@@ -31,6 +33,19 @@ struct GameOutcome {
 
 // The lines a game tells standard error, without the program's name.
 using GameLines = std::function<void(const std::vector<std::string>& lines)>;
+
+// Whether a game that ended so counts as filed (the run's status stays 0).
+bool filed(GameEnd end);
+
+// Files the game `word` (its name as given; "" asks for it at "Game :")
+// through `platform`, its tail `tail` (the name as a run receives it), and
+// gives `tell` its lines for standard error (reportLines), after `before`,
+// each begun with the game's name when `several`. `stops` says whether the run must stop after it:
+// it ended before its last question, and the answers do not come from a terminal (its answers would
+// go to the next game).
+GameOutcome fileGame(Platform& platform, const std::string& word, const std::string& tail,
+                     bool several, std::vector<std::string> before, const GameLines& tell,
+                     bool& stops);
 
 // Files the games named by `games` (the names as given; none asks for one at
 // "Game :") in turn through `platform`, whose tail is not used. After each,

@@ -9,10 +9,12 @@
 
 #include "driver/command_line.h"
 #include "driver/games.h"
+#include "driver/mail_filing.h"
 #include "driver/record_commands.h"
 #include "driver/run.h"
 #include "driver/summary_lookup.h"
 #include "platform/names.h"
+#include "platform/paths.h"
 #include "platform/terminal.h"
 #include "textio/text.h"
 
@@ -30,11 +32,20 @@ Files the record of a finished game from the summary its judge mailed.
               its last question, and the games after it are not tried.
 
 Options:
+  --mail=PATH       file the judges' summaries that the mail at PATH holds
+                    (an mbox, a Maildir folder, or one saved message; may be
+                    given again): each is saved as NAME.sum, NAME its game's
+                    name, and filed. A game whose NAME.sum holds the same
+                    summary and whose record is there is passed over; with
+                    GAME names, only those games of the mail are filed, anew.
+                    A NAME.sum that differs is replaced only with -b, which
+                    keeps it; one of another game, never
   -n, --dry-run     run everything, the review included, and write no file
+                    (with --mail: say what a run would do, and ask nothing)
   -b, --backup[=CONTROL]
-                    keep the earlier record that a completed run replaces,
-                    the GNU way; CONTROL (else $VERSION_CONTROL, else
-                    existing) is one of:
+                    keep the earlier record (or summary, with --mail) that a
+                    completed run replaces, the GNU way; CONTROL (else
+                    $VERSION_CONTROL, else existing) is one of:
                       none, off      no backup
                       numbered, t    GAME.gam.~1~, GAME.gam.~2~, ...
                       existing, nil  numbered where numbered backups exist,
@@ -55,13 +66,14 @@ Options:
   -h, --help        this text
   --version         the version
 
-Files, all in the working directory (names match in any letter case):
+Files, all in the working directory (names match in any letter case; the
+mail of --mail may be anywhere, and is never changed):
   GAME.sum    the judge's summary mail, read twice
   variant.h   the variant list: code, unused field, display name per record,
               ended by a record whose code is zz999Z
   judge.h     the judge list: code, description per record, ended by ZZZZ
   GAME.gam    the game record written at the end (replaced as a whole, and
-              only when the run completes; -b keeps the earlier one)
+              only when that game's run completes; -b keeps the earlier one)
 
 Questions it may ask:
   - the win or draw participants, when the summary names none (initials such
@@ -80,9 +92,11 @@ sums them up:
   gamrec: 4 games: 2 written, 1 identical, 1 halted (crusade)
 
 Exit status (with several games: the first that was not written):
-  0  the game record file was written (with -n: would have been)
+  0  the game record file was written (with -n: would have been; with
+     --mail, also: it was filed already)
   1  an error ended the run (a missing or short file, a summary that does not
-     fit, a file that cannot be written)
+     fit, a file that cannot be written, mail that is no mail, a summary of
+     the mail that cannot be filed here)
   2  the run was halted (the reason is shown); no record written
   3  standard input ended while a question waited; no record written
   64 the command line was refused; nothing run
@@ -128,6 +142,30 @@ int main(int argc, char* argv[]) {
     nameSeed = std::strtoull(seed, nullptr, 10);
   gamrec::SystemFileOperations operations(nameSeed);
   gamrec::DiskFiles files(".", operations);
+  gamrec::Platform platform{screen, console, files, "", command.dryRun, command.backup};
+  const auto tell = [](const std::vector<std::string>& lines) {
+    // What standard error adds comes after the last of the screen.
+    std::cout.flush();
+    for (const std::string& line : lines) std::cerr << "gamrec: " << line << "\n";
+  };
+  std::vector<gamrec::GameOutcome> games;
+  if (!command.mail.empty()) {
+    // The whole mail is read, and every summary in it known, before anything
+    // is written or asked.
+    gamrec::DiskPaths paths;
+    gamrec::MailListing listing;
+    try {
+      listing = gamrec::listMailSummaries(paths, command.mail);
+    } catch (const gamrec::RunEnd& end) {
+      tell(end.lines());
+      tell(end.notes());
+      return static_cast<int>(end.status());
+    }
+    tell(listing.notes);
+    games = gamrec::fileMailSummaries(platform, paths, listing, command.games, tell);
+    if (games.size() > 1) std::cerr << "gamrec: " << gamrec::summingUp(games) << "\n";
+    return gamrec::exitStatusOf(games);
+  }
   std::vector<std::string> named = command.games;
   if (gamrec::wildcardsReachTheProgram()) {
     std::string unmatched;
@@ -139,13 +177,7 @@ int main(int argc, char* argv[]) {
       return kRefused;
     }
   }
-  gamrec::Platform platform{screen, console, files, "", command.dryRun, command.backup};
-  const std::vector<gamrec::GameOutcome> games =
-      gamrec::fileGames(platform, named, [](const std::vector<std::string>& lines) {
-        // What standard error adds comes after the last of the screen.
-        std::cout.flush();
-        for (const std::string& line : lines) std::cerr << "gamrec: " << line << "\n";
-      });
+  games = gamrec::fileGames(platform, named, tell);
   if (games.size() > 1) std::cerr << "gamrec: " << gamrec::summingUp(games) << "\n";
   return gamrec::exitStatusOf(games);
 }

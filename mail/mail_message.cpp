@@ -11,7 +11,9 @@ std::string placeText(const MailPlace& place) {
       return visibleBytes(place.mail) + ", message " + std::to_string(place.number) + " (" +
              visibleBytes(place.firstLine) + ")";
     case MailKind::kMaildir:
-      return visibleBytes(pathInFolder(place.mail, place.file));
+      // Within the Maildir, by the names its own tools use ("cur/NAME"), the
+      // same on every system.
+      return visibleBytes(place.mail + (place.mail.ends_with('/') ? "" : "/") + place.file);
     case MailKind::kSaved:
       break;
   }

@@ -115,7 +115,7 @@ for dir in "$cases"/*/; do
     cp "$scratch/$name.stderr" "$dir/expected/stderr"
     cp "$scratch/$name.status" "$dir/expected/status"
     for f in "$work"/* "$work"/.[!.]*; do
-      [ -e "$f" ] || continue
+      [ -f "$f" ] || continue
       base=$(basename "$f")
       if [ ! -e "$start/$base" ] || ! cmp -s "$f" "$start/$base"; then cp "$f" "$dir/expected/$base"; fi
     done
@@ -137,6 +137,12 @@ for dir in "$cases"/*/; do
     [ -e "$f" ] || continue
     base=$(basename "$f")
     [ -e "$dir/expected/$base" ] && continue
+    # A folder placed there (a Maildir) comes out as it went in, names and all.
+    if [ -d "$f" ]; then
+      { [ -d "$start/$base" ] && diff -r -q "$f" "$start/$base" >/dev/null; } ||
+        problems+=" unexpected:$base"
+      continue
+    fi
     { [ -e "$start/$base" ] && cmp -s "$f" "$start/$base"; } || problems+=" unexpected:$base"
   done
 

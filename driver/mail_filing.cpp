@@ -1,0 +1,266 @@
+#include "driver/mail_filing.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "driver/command_line.h"
+#include "driver/summary_lookup.h"
+#include "mail/base_name.h"
+#include "mail/mail_reader.h"
+#include "mail/saved_form.h"
+#include "platform/backup_names.h"
+#include "platform/files.h"
+#include "record/run_end.h"
+#include "textio/text.h"
+
+namespace gamrec {
+
+namespace {
+
+// A game in messages: its name as the judge wrote it, quoted, and its judge.
+std::string gameText(const MailGame& game) {
+  return "'" + visibleBytes(game.gameName) + "'" +
+         (game.judgeCode.empty() ? "" : " of judge " + visibleBytes(game.judgeCode));
+}
+
+std::string plural(long count, const std::string& one, const std::string& many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
+MailListing listMailSummaries(Paths& paths, const std::vector<std::string>& mail) {
+  MailListing listing;
+  long messages = 0, others = 0, copies = 0;
+  for (const std::string& path : mail) {
+    MailReader reader(paths, path);
+    while (std::optional<MailMessage> message = reader.next()) {
+      ++messages;
+      for (const std::string& note : message->notes) listing.notes.push_back(note);
+      if (message->passedOver) continue;
+      const SavedMessage saved = savedForm(*message);
+      const std::optional<MailGame> game = summaryGameOf(saved.bytes);
+      if (!game) {
+        ++others;
+        continue;
+      }
+      for (const std::string& note : saved.notes)
+        listing.notes.push_back(placeText(message->place) + ": " + note);
+      MailSummary summary{*game, message->place, "", baseNameRefusal(game->gameName)};
+      if (summary.refusal.empty()) {
+        summary.name = gameNameFrom(game->gameName);
+        // The cut name must be one too: "abcdefg.x" is cut to "abcdefg.".
+        summary.refusal = baseNameRefusal(summary.name);
+        if (!summary.refusal.empty()) summary.name.clear();
+      }
+      // A later copy of a game takes the place of the earlier one.
+      const auto earlier =
+          std::find_if(listing.summaries.begin(), listing.summaries.end(),
+                       [&](const MailSummary& known) { return known.game == summary.game; });
+      if (earlier != listing.summaries.end()) {
+        ++copies;
+        listing.notes.push_back(placeText(earlier->place) + ": an earlier summary of the game " +
+                                gameText(earlier->game) + ", passed over for the one in " +
+                                placeText(summary.place));
+        listing.summaries.erase(earlier);
+      }
+      listing.summaries.push_back(std::move(summary));
+    }
+    for (const std::string& note : reader.endNotes()) listing.notes.push_back(note);
+  }
+  std::string line =
+      "mail: " + plural(messages, "message", "messages") + ", " +
+      plural(static_cast<long>(listing.summaries.size()) + copies, "summary", "summaries");
+  if (copies > 0)
+    line += " of " + plural(static_cast<long>(listing.summaries.size()), "game", "games");
+  if (others > 0)
+    line += "; " + plural(others, "message", "messages") + " with no summary passed over";
+  listing.notes.insert(listing.notes.begin(), line);
+  return listing;
+}
+
+namespace {
+
+// What is done with one summary of the mail here.
+struct Plan {
+  enum class Step { kWrite, kReplace, kAsItIs, kAlreadyFiled, kRefused } step = Step::kWrite;
+  std::string sumFile;  // the .sum, by its name on disk
+  std::string backup;   // where a replaced .sum is kept
+  std::string why;      // for a refusal
+};
+
+Plan planFor(FileSystem& files, const MailSummary& summary, const std::string& bytes,
+             const BackupRule& backup, bool named, const std::map<std::string, MailGame>& claimed) {
+  Plan plan;
+  // The .sum that the run of the game will read, looked for as it looks.
+  const std::string wanted = summary.name + ".sum";
+  const std::optional<std::string> existing = files.lookup(runTail(summary.name) + ".sum");
+  plan.sumFile = existing.value_or(wanted);
+  // Another game of this mail takes the name first.
+  if (const auto other = claimed.find(foldCase(wanted));
+      other != claimed.end() && !(other->second == summary.game)) {
+    plan.step = Plan::Step::kRefused;
+    plan.why = visibleBytes(plan.sumFile) + " is the summary of another game of the mail, " +
+               gameText(other->second) + "; file this one in a folder of its own";
+    return plan;
+  }
+  if (!existing) return plan;
+  const std::optional<std::string> held = files.contents(*existing);
+  if (!held) {
+    plan.step = Plan::Step::kRefused;
+    plan.why = visibleBytes(*existing) + " cannot be read, so it is not replaced";
+    return plan;
+  }
+  if (*held == bytes) {
+    plan.step = Plan::Step::kAsItIs;
+    if (!named && files.lookup(runTail(summary.name) + ".gam"))
+      plan.step = Plan::Step::kAlreadyFiled;
+    return plan;
+  }
+  const std::optional<MailGame> there = summaryGameOf(*held);
+  if (!there || !(*there == summary.game)) {
+    plan.step = Plan::Step::kRefused;
+    plan.why = visibleBytes(*existing) + " holds " +
+               (there ? "the summary of another game, " + gameText(*there) : "no summary") +
+               ", and is never replaced; file this one in another folder";
+    return plan;
+  }
+  plan.backup = backupName(*existing, backup, files.names());
+  if (plan.backup.empty()) {
+    plan.step = Plan::Step::kRefused;
+    plan.why = visibleBytes(*existing) +
+               " holds another copy of this game's summary; -b keeps it as a backup and files "
+               "the mail's";
+    return plan;
+  }
+  plan.step = Plan::Step::kReplace;
+  return plan;
+}
+
+}  // namespace
+
+std::vector<GameOutcome> fileMailSummaries(Platform& platform, Paths& paths,
+                                           const MailListing& listing,
+                                           const std::vector<std::string>& games,
+                                           const GameLines& tell) {
+  // The games named, by their names as games are looked for.
+  std::vector<std::string> named;
+  for (const std::string& word : games) named.push_back(foldCase(gameNameFrom(trimLeft(word))));
+  const auto isNamed = [&](const std::string& name) {
+    return std::find(named.begin(), named.end(), foldCase(name)) != named.end();
+  };
+  std::vector<const MailSummary*> chosen;
+  for (const MailSummary& summary : listing.summaries)
+    if (named.empty() || (!summary.name.empty() && isNamed(summary.name)))
+      chosen.push_back(&summary);
+  std::vector<GameOutcome> outcomes;
+  const bool several = chosen.size() + games.size() > 1;
+  const auto told = [&](const std::string& name, std::vector<std::string> lines) {
+    if (several)
+      for (std::string& line : lines) line = name + ": " + line;
+    tell(lines);
+  };
+
+  std::map<std::string, MailGame> claimed;  // the .sum names taken, folded
+  bool stopped = false;
+  for (const MailSummary* summary : chosen) {
+    // A name that cannot be a file's is shown quoted, its control bytes as
+    // \xNN, and never used.
+    GameOutcome outcome{summary->name.empty() ? "'" + visibleBytes(summary->game.gameName) + "'"
+                                              : summary->name};
+    const std::string from = "from " + placeText(summary->place);
+    if (stopped) {
+      outcomes.push_back(std::move(outcome));
+      continue;
+    }
+    const auto refuse = [&](const std::string& why) {
+      outcome.end = GameEnd::kRefused;
+      outcome.status = ExitStatus::kError;
+      told(visibleBytes(outcome.name), {from + ": not filed: " + why});
+      outcomes.push_back(outcome);
+    };
+    if (!summary->refusal.empty()) {
+      refuse("the game's name cannot name a file here: " + summary->refusal);
+      continue;
+    }
+    std::optional<MailMessage> message = MailReader::readAgain(paths, summary->place);
+    if (!message) {
+      refuse("the message is no longer there");
+      continue;
+    }
+    const std::string bytes = savedForm(*message).bytes;
+    const Plan plan =
+        planFor(platform.files, *summary, bytes, platform.backup, isNamed(summary->name), claimed);
+    claimed.emplace(foldCase(summary->name + ".sum"), summary->game);
+    const std::string shownSum = visibleBytes(plan.sumFile);
+    std::vector<std::string> before;
+    switch (plan.step) {
+      case Plan::Step::kRefused:
+        refuse(plan.why);
+        continue;
+      case Plan::Step::kAlreadyFiled:
+        outcome.end = GameEnd::kAlreadyFiled;
+        told(visibleBytes(outcome.name), {from + ": already filed (" + shownSum +
+                                          " holds this summary, and its record is there)"});
+        outcomes.push_back(outcome);
+        continue;
+      case Plan::Step::kAsItIs:
+        before.push_back(from + ": " + shownSum + " holds this summary already" +
+                         (platform.dryRun ? "; would file the game" : ""));
+        break;
+      case Plan::Step::kWrite:
+        before.push_back(from + (platform.dryRun
+                                     ? ": would write " + shownSum + ", then file the game"
+                                     : ": wrote " + shownSum));
+        break;
+      case Plan::Step::kReplace:
+        before.push_back(from +
+                         (platform.dryRun
+                              ? ": would replace " + shownSum +
+                                    ", which holds another copy of this game's summary, keeping it "
+                                    "in " +
+                                    visibleBytes(plan.backup) + ", then file the game"
+                              : ": replaced " + shownSum +
+                                    ", which held another copy of this game's summary, backup in " +
+                                    visibleBytes(plan.backup)));
+        break;
+    }
+    if (platform.dryRun) {
+      // Nothing is asked or written: only what a run would do is said.
+      outcome.end = GameEnd::kWouldBeWritten;
+      told(visibleBytes(outcome.name), before);
+      outcomes.push_back(outcome);
+      continue;
+    }
+    if (plan.step == Plan::Step::kWrite || plan.step == Plan::Step::kReplace) {
+      try {
+        platform.files.replace(plan.sumFile, bytes, plan.backup);
+      } catch (const RunEnd& end) {
+        outcome.end = GameEnd::kFailed;
+        outcome.status = end.status();
+        std::vector<std::string> lines = end.lines();
+        lines.insert(lines.end(), end.notes().begin(), end.notes().end());
+        told(visibleBytes(outcome.name), lines);
+        outcomes.push_back(outcome);
+        continue;
+      }
+    }
+    outcomes.push_back(
+        fileGame(platform, summary->name, runTail(summary->name), several, before, tell, stopped));
+  }
+  // A game named that the mail does not hold.
+  for (const std::string& word : games) {
+    const std::string name = gameNameFrom(trimLeft(word));
+    const bool found = std::any_of(chosen.begin(), chosen.end(), [&](const MailSummary* s) {
+      return foldCase(s->name) == foldCase(name);
+    });
+    if (found) continue;
+    told(visibleBytes(name), {"no summary of this game in the mail"});
+    outcomes.push_back({name, GameEnd::kNotFound, ExitStatus::kError});
+  }
+  return outcomes;
+}
+
+}  // namespace gamrec

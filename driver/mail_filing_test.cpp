@@ -1,0 +1,114 @@
+#include "driver/mail_filing.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/fakes.h"
+#include "platform/paths_fake.h"
+
+namespace gamrec {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string example(const std::string& name) {
+  std::ifstream in(std::string(GAMREC_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// An mbox of the examples' summaries (they begin with their separator lines):
+// gunboat asks where it was played, demo1 asks nothing.
+std::string mboxOf(const Lines& games) {
+  std::string box;
+  for (const std::string& game : games) box += example(game + ".sum") + "\n";
+  return box;
+}
+
+struct Filed {
+  std::vector<GameOutcome> games;
+  Lines told;
+};
+
+Filed fileMail(MemoryFiles& folder, const std::string& box, const Lines& games, Lines answers = {},
+               bool dryRun = false) {
+  MemoryPaths paths;
+  paths.add("box.mbox", box);
+  CapturedScreen screen;
+  ScriptedConsole console(std::move(answers));
+  Platform platform{screen.screen(), console, folder, "", dryRun};
+  Filed filed;
+  const MailListing listing = listMailSummaries(paths, {"box.mbox"});
+  filed.games = fileMailSummaries(platform, paths, listing, games, [&](const Lines& lines) {
+    filed.told.insert(filed.told.end(), lines.begin(), lines.end());
+  });
+  return filed;
+}
+
+MemoryFiles folderWith(std::map<std::string, std::string> files) {
+  MemoryFiles folder;
+  folder.files = std::move(files);
+  folder.files["variant.h"] = example("variant.h");
+  folder.files["judge.h"] = example("judge.h");
+  return folder;
+}
+
+std::vector<GameEnd> endsOf(const Filed& filed) {
+  std::vector<GameEnd> ends;
+  for (const GameOutcome& game : filed.games) ends.push_back(game.end);
+  return ends;
+}
+
+// A game filed from the same mail is passed over, unless it is named: then
+// it alone is filed anew. A game named that the mail does not hold is not
+// found.
+TEST(FileMailSummaries, NamedGamesAloneAreFiledAnew) {
+  const std::string box = mboxOf({"demo1", "gunboat"});
+  MemoryFiles folder = folderWith({});
+  ASSERT_EQ(endsOf(fileMail(folder, box, {}, {"usef"})),
+            (std::vector<GameEnd>{GameEnd::kWritten, GameEnd::kWritten}));
+  const std::map<std::string, std::string> filedOnce = folder.files;
+  EXPECT_EQ(endsOf(fileMail(folder, box, {})),
+            (std::vector<GameEnd>{GameEnd::kAlreadyFiled, GameEnd::kAlreadyFiled}));
+  EXPECT_EQ(folder.files, filedOnce);  // nothing asked, nothing changed
+  const Filed named = fileMail(folder, box, {"DEMO1", "nosuch"});
+  EXPECT_EQ(endsOf(named), (std::vector<GameEnd>{GameEnd::kIdentical, GameEnd::kNotFound}));
+  EXPECT_EQ(named.told.back(), "nosuch: no summary of this game in the mail");
+  EXPECT_EQ(exitStatusOf(named.games), 1);
+}
+
+// With answers from a file, a game of the mail that ends before its last
+// question stops the run: the games after it are not tried, and nothing of
+// theirs is written, their summaries included.
+TEST(FileMailSummaries, AnEarlyEndStopsTheGamesAfterIt) {
+  MemoryFiles folder = folderWith({});
+  const Filed filed = fileMail(folder, mboxOf({"gunboat", "demo1"}), {});
+  EXPECT_EQ(endsOf(filed), (std::vector<GameEnd>{GameEnd::kNoAnswer, GameEnd::kNotTried}));
+  EXPECT_EQ(folder.files.count("gunboat.sum"), 1u);  // written before its questions
+  EXPECT_EQ(folder.files.count("demo1.sum"), 0u);
+  EXPECT_EQ(exitStatusOf(filed.games), 3);
+}
+
+// A dry run says what a run would do for each summary, and writes and asks
+// nothing.
+TEST(FileMailSummaries, ADryRunWritesAndAsksNothing) {
+  MemoryFiles folder = folderWith({{"demo1.sum", "another copy\n"}});
+  const std::map<std::string, std::string> before = folder.files;
+  const Filed filed = fileMail(folder, mboxOf({"gunboat", "demo1"}), {}, {}, true);
+  EXPECT_EQ(endsOf(filed), (std::vector<GameEnd>{GameEnd::kWouldBeWritten, GameEnd::kRefused}));
+  EXPECT_EQ(folder.files, before);
+  ASSERT_EQ(filed.told.size(), 2u);
+  EXPECT_TRUE(filed.told[0].ends_with(": would write gunboat.sum, then file the game"))
+      << filed.told[0];
+  EXPECT_TRUE(
+      filed.told[1].ends_with(": not filed: demo1.sum holds no summary, and is never "
+                              "replaced; file this one in another folder"))
+      << filed.told[1];
+}
+
+}  // namespace
+}  // namespace gamrec
