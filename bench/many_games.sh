@@ -58,7 +58,7 @@ all_named() { xargs -a names "$gamrec" < answers > /dev/null 2>&1; }
 from_mail() { "$gamrec" --mail=all.mbox < answers > /dev/null 2>&1; }
 
 has_mail=0
-"$gamrec" --help | grep -q -- '--mail' && has_mail=1
+[[ $("$gamrec" --help) == *--mail* ]] && has_mail=1
 
 peak() {  # peak FOLDER FORM: the peak memory of the form's run there, in KiB
   (cd "$1" && rm -f g*.gam && /usr/bin/time -f %M -o peak.txt bash -c "$(declare -f "$2"); \
