@@ -155,8 +155,16 @@ std::vector<GameOutcome> fileMailSummaries(Platform& platform, Paths& paths,
   for (const MailSummary& summary : listing.summaries)
     if (named.empty() || (!summary.name.empty() && isNamed(summary.name)))
       chosen.push_back(&summary);
+  // The games named that the mail does not hold.
+  std::vector<std::string> missing;
+  for (const std::string& word : games) {
+    const std::string name = gameNameFrom(trimLeft(word));
+    if (std::none_of(chosen.begin(), chosen.end(),
+                     [&](const MailSummary* s) { return foldCase(s->name) == foldCase(name); }))
+      missing.push_back(name);
+  }
   std::vector<GameOutcome> outcomes;
-  const bool several = chosen.size() + games.size() > 1;
+  const bool several = chosen.size() + missing.size() > 1;
   const auto told = [&](const std::string& name, std::vector<std::string> lines) {
     if (several)
       for (std::string& line : lines) line = name + ": " + line;
@@ -250,13 +258,7 @@ std::vector<GameOutcome> fileMailSummaries(Platform& platform, Paths& paths,
     outcomes.push_back(
         fileGame(platform, summary->name, runTail(summary->name), several, before, tell, stopped));
   }
-  // A game named that the mail does not hold.
-  for (const std::string& word : games) {
-    const std::string name = gameNameFrom(trimLeft(word));
-    const bool found = std::any_of(chosen.begin(), chosen.end(), [&](const MailSummary* s) {
-      return foldCase(s->name) == foldCase(name);
-    });
-    if (found) continue;
+  for (const std::string& name : missing) {
     told(visibleBytes(name), {"no summary of this game in the mail"});
     outcomes.push_back({name, GameEnd::kNotFound, ExitStatus::kError});
   }
