@@ -75,6 +75,15 @@ Exit status:
   64 the command line was refused; nothing run
 )";
 
+// The version as GNU tools give it: the name and version, then the copyright
+// and the licence.
+constexpr std::string_view kVersion = "gamrec " GAMREC_VERSION "\n"
+                                      "Copyright (C) " GAMREC_COPYRIGHT "\n"
+                                      R"(License MIT: <https://opensource.org/licenses/MIT>.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+)";
+
 constexpr int kRefused = 64;
 
 }  // namespace
@@ -93,7 +102,7 @@ int main(int argc, char* argv[]) {
       std::cout << kUsage;
       return 0;
     case gamrec::CommandLine::Mode::kVersion:
-      std::cout << "gamrec " << GAMREC_VERSION << "\n";
+      std::cout << kVersion;
       return 0;
     case gamrec::CommandLine::Mode::kRefused:
       for (const std::string& line : command.refusal) std::cerr << line << "\n";
