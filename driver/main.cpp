@@ -77,9 +77,9 @@ Exit status:
 
 // The version as GNU tools give it: the name and version, then the copyright
 // and the licence.
-constexpr std::string_view kVersion = "gamrec " GAMREC_VERSION "\n"
-                                      "Copyright (C) " GAMREC_COPYRIGHT "\n"
-                                      R"(License MIT: <https://opensource.org/licenses/MIT>.
+constexpr std::string_view kVersion =
+    "gamrec " GAMREC_VERSION "\nCopyright (C) " GAMREC_COPYRIGHT R"(
+License MIT: <https://opensource.org/licenses/MIT>.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 )";
