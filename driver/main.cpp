@@ -1,6 +1,7 @@
 // gamrec: files the record of a finished game from its judge's summary.
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string_view>
 
 #include "driver/command_line.h"
@@ -116,13 +117,13 @@ int main(int argc, char* argv[]) {
   }
 
   gamrec::Screen screen(std::cout, gamrec::standardOutputIsTerminal());
-  gamrec::StreamConsole console(std::cin, !gamrec::standardInputIsTerminal());
+  const std::unique_ptr<gamrec::Console> console = gamrec::standardInputConsole();
   gamrec::DiskFiles files;
   // A testing aid: the temporary files' names become known in advance, so that
   // a test can plant something under the first one.
   if (const char* seed = std::getenv("GAMREC_TEST_NAME_SEED"))
     files.drawNamesFrom(std::strtoull(seed, nullptr, 10));
-  gamrec::Platform platform{screen, console, files, command.tail, command.dryRun, command.backup};
+  gamrec::Platform platform{screen, *console, files, command.tail, command.dryRun, command.backup};
   const gamrec::RunReport report = gamrec::run(platform);
   // What standard error adds comes after the last of the screen.
   std::cout.flush();

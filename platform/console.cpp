@@ -7,13 +7,18 @@ namespace gamrec {
 std::optional<std::string> StreamConsole::readLine() {
   std::string line;
   // A last line without a line end still counts; only no line at all is the end.
-  if (!std::getline(in_, line)) return std::nullopt;
+  if (ended_ || !std::getline(in_, line)) return std::nullopt;
   const bool ended = !in_.eof();
   // Code 0 is as if it were not typed: input that holds nothing else after its
   // last line end has ended there.
   line.erase(std::remove(line.begin(), line.end(), '\0'), line.end());
   if (!ended && line.empty()) return std::nullopt;
   if (!line.empty() && line.back() == '\r') line.pop_back();
+  // What follows the console's end of input is not read.
+  if (controlZEnds_ && line == "\x1a") {
+    ended_ = true;
+    return std::nullopt;
+  }
   return line;
 }
 
