@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/names.h"
+
 namespace gamrec {
 namespace {
 
@@ -71,13 +73,38 @@ TEST(CommandLine, RefusedWithWhatToDoInstead) {
       {{"gunboat", "demo1"},
        {"gamrec: one game at a time, but 2 names were given: 'gunboat' 'demo1'",
         "Run gamrec once for each game, with its name alone: gamrec gunboat, then gamrec demo1"}},
-      {{"a", "--", "b c"},
-       {"gamrec: one game at a time, but 2 names were given: 'a' 'b c'",
-        "Run gamrec once for each game, with its name alone: gamrec a, then gamrec 'b c'"}},
       {{"./gunboat.sum"},
        {"gamrec: a game name cannot hold a '/': './gunboat.sum'",
         "Run gamrec in the folder that holds the summary, with the game name alone: "
         "gamrec gunboat"}},
+      // Control bytes of a word are shown, never sent to the terminal.
+      {{"--fr\x1b[2Job"}, {"gamrec: unknown option '--fr\\x1B[2Job'", tryHelp}},
+      {{"--check"}, {"gamrec: option '--check' needs one or more files", tryHelp}},
+      {{"--json"}, {"gamrec: option '--json' needs a file", tryHelp}},
+      {{"--json", "a.gam", "--json", "b.gam"}, {"gamrec: --json reads one file", tryHelp}},
+      {{"--json", "a.gam", "demo1"},
+       {"gamrec: --json reads one file, and takes no game name: 'demo1'", tryHelp}},
+      {{"--check", "a.gam", "--json", "b.gam"},
+       {"gamrec: --check and --json cannot be given together", tryHelp}},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = parseCommandLine(c.words);
+    EXPECT_EQ(line.mode, Mode::kRefused) << joined(c.words);
+    EXPECT_EQ(line.refusal, c.refusal) << joined(c.words);
+  }
+}
+
+// What to do instead is said in the words of the user's shell: a POSIX
+// shell's, or cmd's on Windows, whose paths also hold backslashes and drives.
+TEST(CommandLine, RefusedWithAdviceInTheUsersShell) {
+  struct Case {
+    Words words;
+    Words refusal;
+  };
+  const std::vector<Case> posix = {
+      {{"a", "--", "b c"},
+       {"gamrec: one game at a time, but 2 names were given: 'a' 'b c'",
+        "Run gamrec once for each game, with its name alone: gamrec a, then gamrec 'b c'"}},
       {{"-n", "games/old/gunboat"},
        {"gamrec: a game name cannot hold a '/': 'games/old/gunboat'",
         "Run gamrec in the folder that holds the summary, with the game name alone: "
@@ -94,9 +121,8 @@ TEST(CommandLine, RefusedWithWhatToDoInstead) {
        {"gamrec: a game name cannot hold a '/': 'games/'",
         "Run gamrec in the folder that holds the summary, with the game name alone: "
         "cd games && gamrec GAME"}},
-      // Control bytes of a word are shown, never sent to the terminal; the
-      // command given back holds them as the shell reads \xNN in $'...'.
-      {{"--fr\x1b[2Job"}, {"gamrec: unknown option '--fr\\x1B[2Job'", tryHelp}},
+      // The command given back holds control bytes as the shell reads \xNN
+      // in $'...'.
       {{"a\tb", "c\x7f'\\"},
        {"gamrec: one game at a time, but 2 names were given: 'a\\x09b' 'c\\x7F'\\'",
         "Run gamrec once for each game, with its name alone: gamrec $'a\\x09b', then gamrec "
@@ -105,15 +131,50 @@ TEST(CommandLine, RefusedWithWhatToDoInstead) {
        {"gamrec: a game name cannot hold a '/': 'dir\\x1B/g\\x01'",
         "Run gamrec in the folder that holds the summary, with the game name alone: "
         "cd $'dir\\x1B' && gamrec $'g\\x01'"}},
-      {{"--check"}, {"gamrec: option '--check' needs one or more files", tryHelp}},
-      {{"--json"}, {"gamrec: option '--json' needs a file", tryHelp}},
-      {{"--json", "a.gam", "--json", "b.gam"}, {"gamrec: --json reads one file", tryHelp}},
-      {{"--json", "a.gam", "demo1"},
-       {"gamrec: --json reads one file, and takes no game name: 'demo1'", tryHelp}},
-      {{"--check", "a.gam", "--json", "b.gam"},
-       {"gamrec: --check and --json cannot be given together", tryHelp}},
+      // A backslash is a name's own byte here.
+      {{"sub\\demo1", "C:demo1"},
+       {"gamrec: one game at a time, but 2 names were given: 'sub\\demo1' 'C:demo1'",
+        "Run gamrec once for each game, with its name alone: gamrec 'sub\\demo1', then gamrec "
+        "C:demo1"}},
   };
-  for (const auto& c : cases) {
+  const std::vector<Case> cmd = {
+      {{"a", "--", "b c"},
+       {"gamrec: one game at a time, but 2 names were given: 'a' 'b c'",
+        "Run gamrec once for each game, with its name alone: gamrec a, then gamrec \"b c\""}},
+      {{"-n", "games/old/gunboat"},
+       {"gamrec: a game name cannot hold a '/': 'games/old/gunboat'",
+        "Run gamrec in the folder that holds the summary, with the game name alone: "
+        "cd /d games/old, then gamrec gunboat"}},
+      {{"sub\\demo1"},
+       {"gamrec: a game name cannot hold a '\\': 'sub\\demo1'",
+        "Run gamrec in the folder that holds the summary, with the game name alone: "
+        "cd /d sub, then gamrec demo1"}},
+      {{"C:demo1"},
+       {"gamrec: a game name cannot hold a drive: 'C:demo1'",
+        "Run gamrec in the folder that holds the summary, with the game name alone: "
+        "cd /d C:, then gamrec demo1"}},
+      {{"C:\\games\\old/Gunboat.SUM"},
+       {"gamrec: a game name cannot hold a '/': 'C:\\games\\old/Gunboat.SUM'",
+        "Run gamrec in the folder that holds the summary, with the game name alone: "
+        "cd /d C:\\games\\old, then gamrec Gunboat"}},
+      {{"d:\\demo1"},
+       {"gamrec: a game name cannot hold a '\\': 'd:\\demo1'",
+        "Run gamrec in the folder that holds the summary, with the game name alone: "
+        "cd /d d:\\, then gamrec demo1"}},
+      {{"\\demo1"},
+       {"gamrec: a game name cannot hold a '\\': '\\demo1'",
+        "Run gamrec in the folder that holds the summary, with the game name alone: "
+        "cd /d \\, then gamrec demo1"}},
+      {{"My Games\\a&b"},
+       {"gamrec: a game name cannot hold a '\\': 'My Games\\a&b'",
+        "Run gamrec in the folder that holds the summary, with the game name alone: "
+        "cd /d \"My Games\", then gamrec \"a&b\""}},
+      {{"games\\"},
+       {"gamrec: a game name cannot hold a '\\': 'games\\'",
+        "Run gamrec in the folder that holds the summary, with the game name alone: "
+        "cd /d games, then gamrec GAME"}},
+  };
+  for (const Case& c : userShell() == Shell::kCmd ? cmd : posix) {
     const CommandLine line = parseCommandLine(c.words);
     EXPECT_EQ(line.mode, Mode::kRefused) << joined(c.words);
     EXPECT_EQ(line.refusal, c.refusal) << joined(c.words);

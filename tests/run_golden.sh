@@ -16,6 +16,8 @@
 #   posix-only   optional: the case needs a file name that only POSIX systems
 #                allow (a control byte in it); skipped for a binary run by a
 #                runner (the Windows build under Wine)
+#   windows-only optional: the case shows what only Windows's paths hold (a
+#                backslash or a drive); run only for a binary run by a runner
 #   expected/    screen (the transcript), stderr (standard error, the scratch
 #                folder's path written as <folder>), status (the exit status) and
 #                every file the run creates or changes, e.g. demo1.gam
@@ -53,6 +55,11 @@ for dir in "$cases"/*/; do
   # A case whose files only POSIX names can hold (a control byte in a name)
   # has no Windows counterpart.
   if [ -f "$dir/posix-only" ] && ((${#runner[@]})); then
+    skipped=$((skipped + 1))
+    continue
+  fi
+  # A case of Windows's paths means something else in POSIX names.
+  if [ -f "$dir/windows-only" ] && ((${#runner[@]} == 0)); then
     skipped=$((skipped + 1))
     continue
   fi
