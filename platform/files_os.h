@@ -6,8 +6,10 @@
 // said otherwise; its message() is the reason a user is shown.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -16,6 +18,13 @@ namespace gamrec::os {
 // 64 bits from the system's source of random numbers, for names that no one
 // can guess.
 std::uint64_t randomNumber();
+
+// When the file at `path` last changed in any way (its bytes, its times, its
+// name or its mode), where the system keeps that time: a POSIX system's
+// status-change time, NTFS's change time. Unlike the time of writing, no
+// program can set it back. Nothing where the system keeps none, or the file
+// cannot be asked.
+std::optional<std::chrono::system_clock::time_point> changeTime(const std::filesystem::path& path);
 
 // A file made by createNewFile and being written. It is closed when it goes;
 // only commit() makes sure that its bytes are on the disk.

@@ -40,6 +40,15 @@ std::uint64_t randomNumber() {
          (static_cast<std::uint64_t>(::getpid()) << 32);
 }
 
+std::optional<std::chrono::system_clock::time_point> changeTime(const std::filesystem::path& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return std::chrono::system_clock::time_point(
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(
+          std::chrono::seconds(status.st_ctim.tv_sec) +
+          std::chrono::nanoseconds(status.st_ctim.tv_nsec)));
+}
+
 NewFile::~NewFile() {
   if (handle_ >= 0) ::close(static_cast<int>(handle_));
 }

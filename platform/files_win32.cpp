@@ -94,6 +94,24 @@ std::uint64_t randomNumber() {
          (static_cast<std::uint64_t>(GetCurrentProcessId()) << 32);
 }
 
+std::optional<std::chrono::system_clock::time_point> changeTime(const std::filesystem::path& path) {
+  const HANDLE handle = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+  FILE_BASIC_INFO info{};
+  const bool known = GetFileInformationByHandleEx(handle, FileBasicInfo, &info, sizeof info) != 0;
+  CloseHandle(handle);
+  // A file system without the time (FAT) gives 0.
+  if (!known || info.ChangeTime.QuadPart == 0) return std::nullopt;
+  // Counted in tenths of a microsecond since 1601.
+  using Tenths = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+  constexpr Tenths kFrom1601To1970{116'444'736'000'000'000};
+  return std::chrono::system_clock::time_point(
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(
+          Tenths(info.ChangeTime.QuadPart) - kFrom1601To1970));
+}
+
 NewFile::~NewFile() {
   if (handleOf(handle_) != INVALID_HANDLE_VALUE) CloseHandle(handleOf(handle_));
 }
