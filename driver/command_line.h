@@ -46,7 +46,8 @@ struct Environment {
 // an option after it is not reached. --json takes the next word as its file.
 // "--" ends the options, and a lone "-" is a name. A blank word is no game
 // name. The names are checked when every word has been read: more than one, or
-// one that holds a "/", is refused with what to do instead.
+// one that names a folder (a "/", and on Windows a "\" or a drive), is refused
+// with what to do instead, in the words of the user's shell.
 //
 // Backups are chosen as GNU cp chooses them: -b and --backup use the control
 // of VERSION_CONTROL ("existing" when it is not set or empty), --backup=CONTROL
