@@ -1,22 +1,28 @@
 # What `cmake --install` puts where, and the packages `cpack` makes of it: a
-# Debian package on Linux, a zip on Windows.
+# Debian package on Linux, a zip on Windows. Two builds of one commit give the
+# same packages byte for byte when SOURCE_DATE_EPOCH gives both one time, and
+# TZ=UTC (see tests/packages.sh).
 include(GNUInstallDirs)
 file(GLOB GAMREC_EXAMPLES ${PROJECT_SOURCE_DIR}/examples/*.sum ${PROJECT_SOURCE_DIR}/examples/*.answers
      ${PROJECT_SOURCE_DIR}/examples/*.h)
+set(GAMREC_MAINTAINER "gamrec developers <gamrec@example.org>")
+
+# The man page with this version in its heading.
+configure_file(man/gamrec.1 ${CMAKE_BINARY_DIR}/gamrec.1 @ONLY)
 
 if(WIN32)
   # One folder: the program, its manual as a text page, the README and the
   # examples beside it.
   install(TARGETS gamrec RUNTIME DESTINATION .)
-  install(FILES README.md DESTINATION .)
+  install(FILES README.md NEWS LICENSE DESTINATION .)
   install(FILES ${GAMREC_EXAMPLES} DESTINATION examples)
   find_program(GAMREC_GROFF groff)
   if(GAMREC_GROFF)
     add_custom_command(
       OUTPUT gamrec.txt
-      COMMAND ${CMAKE_COMMAND} -DGROFF=${GAMREC_GROFF} -DPAGE=${PROJECT_SOURCE_DIR}/man/gamrec.1
+      COMMAND ${CMAKE_COMMAND} -DGROFF=${GAMREC_GROFF} -DPAGE=${CMAKE_BINARY_DIR}/gamrec.1
               -DTEXT=${CMAKE_BINARY_DIR}/gamrec.txt -P ${PROJECT_SOURCE_DIR}/cmake/manual_text.cmake
-      DEPENDS man/gamrec.1 cmake/manual_text.cmake
+      DEPENDS ${CMAKE_BINARY_DIR}/gamrec.1 cmake/manual_text.cmake
       COMMENT "Making the manual's text page")
     add_custom_target(manual_text ALL DEPENDS gamrec.txt)
     install(FILES ${CMAKE_BINARY_DIR}/gamrec.txt DESTINATION .)
@@ -27,9 +33,27 @@ if(WIN32)
   set(CPACK_PACKAGE_FILE_NAME gamrec-${PROJECT_VERSION}-windows-x86_64)
 else()
   install(TARGETS gamrec)
-  install(FILES man/gamrec.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
   install(FILES ${GAMREC_EXAMPLES} DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+  install(FILES completion/gamrec DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+  # The man page and the changelog compressed as Debian wants them: gzip -9n
+  # keeps no name and no time. The changelog and the copyright file are made
+  # from NEWS and LICENSE.
+  find_program(GAMREC_GZIP gzip)
+  if(GAMREC_GZIP)
+    execute_process(COMMAND ${GAMREC_GZIP} -9nc ${CMAKE_BINARY_DIR}/gamrec.1
+                    OUTPUT_FILE ${CMAKE_BINARY_DIR}/gamrec.1.gz RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "gzip could not compress the man page: ${status}")
+    endif()
+    install(FILES ${CMAKE_BINARY_DIR}/gamrec.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    include(cmake/debian_files.cmake)
+    install(FILES ${GAMREC_DEBIAN_CHANGELOG} ${GAMREC_DEBIAN_COPYRIGHT}
+            DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  else()
+    message(STATUS "No gzip: the man page is installed as it is, and no Debian changelog is made")
+    install(FILES ${CMAKE_BINARY_DIR}/gamrec.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  endif()
   set(CPACK_GENERATOR DEB)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
@@ -50,10 +74,14 @@ endif()
 
 set(CPACK_PACKAGE_NAME gamrec)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "files the record of a finished e-mail game from its judge's summary")
+# Lines of at most 80 columns, as Debian shows a description.
 set(CPACK_PACKAGE_DESCRIPTION
-    "gamrec reads the summary that the judge of a game of the e-mail board game of negotiation \
-and conquest mails when the game ends, asks what the summary cannot tell, shows a review and \
-writes the fixed-layout game record that the records programs read.")
-set(CPACK_PACKAGE_CONTACT "gamrec developers <gamrec@localhost>")
+    "gamrec reads the summary that the judge of a game of the e-mail board game
+of negotiation and conquest mails when the game ends, asks what the summary
+cannot tell, shows a review and writes the fixed-layout game record that the
+records programs read by counting lines. It also checks game record files and
+gives them as JSON.")
+set(CPACK_PACKAGE_CONTACT "${GAMREC_MAINTAINER}")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "platform/names.h"
 #include "textio/text.h"
 
 namespace gamrec {
@@ -19,11 +20,11 @@ CommandLine refused(std::string reason, std::string advice = std::string(kTryHel
 }
 
 // A word of the command line in a message, its control bytes shown.
-std::string quoted(std::string_view word) { return "'" + visibleBytes(word) + "'"; }
+std::string inQuotes(std::string_view word) { return "'" + visibleBytes(word) + "'"; }
 
-// A word as the shell would take it back unchanged. One that holds control
-// bytes is written $'...', where they read \xNN as in every message.
-std::string shellWord(std::string_view word) {
+// A word as a POSIX shell would take it back unchanged. One that holds
+// control bytes is written $'...', where they read \xNN as in every message.
+std::string posixWord(std::string_view word) {
   const bool plain = !word.empty() && word.find_first_not_of(
                                           "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
                                           "0123456789._-+/,:@%=") == std::string_view::npos;
@@ -37,6 +38,20 @@ std::string shellWord(std::string_view word) {
   std::string out = "'";
   for (char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return out + "'";
+}
+
+// A word as cmd would take it back unchanged: in double quotes where it holds
+// a blank or a character that cmd reads itself. A name holds no double quote
+// and no control byte, but a word shows them as every message does.
+std::string cmdWord(std::string_view word) {
+  if (!word.empty() && word.find_first_of(" \t&|<>^(),;=%!\"") == std::string_view::npos)
+    return visibleBytes(word);
+  return "\"" + visibleBytes(word) + "\"";
+}
+
+// A word as the user's shell would take it back unchanged.
+std::string shellWord(std::string_view word) {
+  return userShell() == Shell::kCmd ? cmdWord(word) : posixWord(word);
 }
 
 struct BackupControl {
@@ -66,31 +81,36 @@ std::optional<BackupRule::Kind> backupControl(std::string_view value, std::strin
   }
   if (found && !ambiguous && !value.empty()) return found;
   refusal = refused(std::string(ambiguous ? "ambiguous" : "invalid") + " argument " +
-                    quoted(value) + " for " + quoted(context));
+                    inQuotes(value) + " for " + inQuotes(context));
   std::vector<std::string> valid{"Valid arguments are:"};
   for (size_t i = 0; i < std::size(kBackupControls); ++i) {
     const BackupControl& control = kBackupControls[i];
     if (i > 0 && kBackupControls[i - 1].kind == control.kind)
-      valid.back() += ", " + quoted(control.name);
+      valid.back() += ", " + inQuotes(control.name);
     else
-      valid.push_back("  - " + quoted(control.name));
+      valid.push_back("  - " + inQuotes(control.name));
   }
   refusal.refusal.insert(refusal.refusal.begin() + 1, valid.begin(), valid.end());
   return std::nullopt;
 }
 
 // A path where a game name belongs: the tool reads only its working folder, so
-// the way is to go there and give the name alone.
-CommandLine refusedPath(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
-  std::string name = path.substr(slash + 1);
+// the way is to go there and give the name alone, in the user's shell.
+CommandLine refusedPath(const std::string& path, const FolderPart& part) {
+  std::string name = part.rest;
   if (lower(right(name, 4)) == ".sum") name.resize(name.size() - 4);
   std::string advice =
       "Run gamrec in the folder that holds the summary, with the game name alone: ";
-  if (folder != "." && folder != "./") advice += "cd " + shellWord(folder) + " && ";
-  advice += name.empty() ? "gamrec GAME" : "gamrec " + shellWord(name);
-  return refused("a game name cannot hold a '/': " + quoted(path), advice);
+  const std::string run = name.empty() ? "gamrec GAME" : "gamrec " + shellWord(name);
+  if (part.folder == "." || part.folder == "./")
+    advice += run;
+  else if (userShell() == Shell::kCmd)
+    advice += "cd /d " + shellWord(part.folder) + ", then " + run;
+  else
+    advice += "cd " + shellWord(part.folder) + " && " + run;
+  const std::string what =
+      part.mark == ':' ? std::string("a drive") : "a '" + std::string(1, part.mark) + "'";
+  return refused("a game name cannot hold " + what + ": " + inQuotes(path), advice);
 }
 
 }  // namespace
@@ -124,7 +144,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& words,
       // An empty control is none given: VERSION_CONTROL's holds.
       if (!value.empty() && !(control = backupControl(value, "--backup", line))) return line;
     } else if (word == "-S" || word == "--suffix") {
-      if (i + 1 == words.size()) return refused("option " + quoted(word) + " needs a suffix");
+      if (i + 1 == words.size()) return refused("option " + inQuotes(word) + " needs a suffix");
       backup = true;
       suffix = words[++i];
     } else if (word.starts_with("-S") || word.starts_with("--suffix=")) {
@@ -144,7 +164,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& words,
       json = true;
       line.files.push_back(words[++i]);
     } else {
-      return refused("unknown option " + quoted(word));
+      return refused("unknown option " + inQuotes(word));
     }
   }
 
@@ -169,14 +189,15 @@ CommandLine parseCommandLine(const std::vector<std::string>& words,
   }
   if (json) {
     if (!operands.empty())
-      return refused("--json reads one file, and takes no game name: " + quoted(operands.front()));
+      return refused("--json reads one file, and takes no game name: " +
+                     inQuotes(operands.front()));
     line.mode = CommandLine::Mode::kJson;
     return line;
   }
 
   for (const std::string& word : operands) {
     if (trimLeft(word).empty()) continue;
-    if (word.find('/') != std::string::npos) return refusedPath(word);
+    if (const std::optional<FolderPart> part = folderPart(word)) return refusedPath(word, *part);
     line.games.push_back(word);
   }
   return line;

@@ -54,8 +54,9 @@ std::string runTail(std::string_view word);
 // an option after it is not reached. --json takes the next word as its file,
 // --mail the next word as its path where no "=PATH" follows it.
 // "--" ends the options, and a lone "-" is a name. A blank word is no game
-// name. The names are checked when every word has been read: one that holds a
-// "/" is refused with what to do instead.
+// name. The names are checked when every word has been read: one that names
+// a folder (a "/", and on Windows a "\" or a drive) is refused with what to
+// do instead, in the words of the user's shell.
 //
 // Backups are chosen as GNU cp chooses them: -b and --backup use the control
 // of VERSION_CONTROL ("existing" when it is not set or empty), --backup=CONTROL

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/names.h"
+
 namespace gamrec {
 namespace {
 
@@ -73,15 +75,48 @@ TEST(CommandLine, RefusedWithWhatToDoInstead) {
       {{"demo1", "-x", "--help"}, {"gamrec: unknown option '-x'", tryHelp}},
       {{"-nh"}, {"gamrec: unknown option '-nh'", tryHelp}},
       {{"--dry-run=yes"}, {"gamrec: unknown option '--dry-run=yes'", tryHelp}},
+      {{"./gunboat.sum"},
+       {"gamrec: a game name cannot hold a '/': './gunboat.sum'",
+        "Run gamrec in the folder that holds the summary, with the game name alone: "
+        "gamrec gunboat"}},
+      // Control bytes of a word are shown, never sent to the terminal.
+      {{"--fr\x1b[2Job"}, {"gamrec: unknown option '--fr\\x1B[2Job'", tryHelp}},
+      {{"--check"}, {"gamrec: option '--check' needs one or more files", tryHelp}},
+      {{"--json"}, {"gamrec: option '--json' needs a file", tryHelp}},
+      {{"--json", "a.gam", "--json", "b.gam"}, {"gamrec: --json reads one file", tryHelp}},
+      {{"--json", "a.gam", "demo1"},
+       {"gamrec: --json reads one file, and takes no game name: 'demo1'", tryHelp}},
+      {{"--check", "a.gam", "--json", "b.gam"},
+       {"gamrec: --check and --json cannot be given together", tryHelp}},
+      {{"--mail"}, {"gamrec: option '--mail' needs a path", tryHelp}},
+      {{"--mail=", "demo1"}, {"gamrec: option '--mail' needs a path", tryHelp}},
+      {{"--check", "a.gam", "--mail=box"},
+       {"gamrec: --check reads records, and takes no mail", tryHelp}},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = parseCommandLine(c.words);
+    EXPECT_EQ(line.mode, Mode::kRefused) << joined(c.words);
+    EXPECT_EQ(line.refusal, c.refusal) << joined(c.words);
+  }
+}
+
+// What to do instead is said in the words of the user's shell: a POSIX
+// shell's, or cmd's on Windows, whose paths also hold backslashes and drives.
+TEST(CommandLine, RefusedWithAdviceInTheUsersShell) {
+  struct Case {
+    Words words;
+    Words refusal;
+  };
+  const std::vector<Case> posix = {
       // The whole command line is checked before any game is filed.
       {{"demo1", "games/gunboat", "crusade"},
        {"gamrec: a game name cannot hold a '/': 'games/gunboat'",
         "Run gamrec in the folder that holds the summary, with the game name alone: "
         "cd games && gamrec gunboat"}},
-      {{"./gunboat.sum"},
-       {"gamrec: a game name cannot hold a '/': './gunboat.sum'",
+      {{"a", "--", "b c/d e"},
+       {"gamrec: a game name cannot hold a '/': 'b c/d e'",
         "Run gamrec in the folder that holds the summary, with the game name alone: "
-        "gamrec gunboat"}},
+        "cd 'b c' && gamrec 'd e'"}},
       {{"-n", "games/old/gunboat"},
        {"gamrec: a game name cannot hold a '/': 'games/old/gunboat'",
         "Run gamrec in the folder that holds the summary, with the game name alone: "
@@ -98,29 +133,67 @@ TEST(CommandLine, RefusedWithWhatToDoInstead) {
        {"gamrec: a game name cannot hold a '/': 'games/'",
         "Run gamrec in the folder that holds the summary, with the game name alone: "
         "cd games && gamrec GAME"}},
-      // Control bytes of a word are shown, never sent to the terminal; the
-      // command given back holds them as the shell reads \xNN in $'...'.
-      {{"--fr\x1b[2Job"}, {"gamrec: unknown option '--fr\\x1B[2Job'", tryHelp}},
-      {{"a b/c\x7f'\\"},
-       {"gamrec: a game name cannot hold a '/': 'a b/c\\x7F'\\'",
+      // The command given back holds control bytes as the shell reads \xNN
+      // in $'...'.
+      {{"a\tb/c\x7f'\\"},
+       {"gamrec: a game name cannot hold a '/': 'a\\x09b/c\\x7F'\\'",
         "Run gamrec in the folder that holds the summary, with the game name alone: "
-        "cd 'a b' && gamrec $'c\\x7F\\'\\\\'"}},
+        "cd $'a\\x09b' && gamrec $'c\\x7F\\'\\\\'"}},
       {{"dir\x1b/g\x01"},
        {"gamrec: a game name cannot hold a '/': 'dir\\x1B/g\\x01'",
         "Run gamrec in the folder that holds the summary, with the game name alone: "
         "cd $'dir\\x1B' && gamrec $'g\\x01'"}},
-      {{"--check"}, {"gamrec: option '--check' needs one or more files", tryHelp}},
-      {{"--json"}, {"gamrec: option '--json' needs a file", tryHelp}},
-      {{"--json", "a.gam", "--json", "b.gam"}, {"gamrec: --json reads one file", tryHelp}},
-      {{"--json", "a.gam", "demo1"},
-       {"gamrec: --json reads one file, and takes no game name: 'demo1'", tryHelp}},
-      {{"--check", "a.gam", "--json", "b.gam"},
-       {"gamrec: --check and --json cannot be given together", tryHelp}},
   };
-  for (const auto& c : cases) {
+  const std::vector<Case> cmd = {
+      {{"demo1", "games/gunboat", "crusade"},
+       {"gamrec: a game name cannot hold a '/': 'games/gunboat'",
+        "Run gamrec in the folder that holds the summary, with the game name alone: "
+        "cd /d games, then gamrec gunboat"}},
+      {{"a", "--", "b c\\d e"},
+       {"gamrec: a game name cannot hold a '\\': 'b c\\d e'",
+        "Run gamrec in the folder that holds the summary, with the game name alone: "
+        "cd /d \"b c\", then gamrec \"d e\""}},
+      {{"-n", "games/old/gunboat"},
+       {"gamrec: a game name cannot hold a '/': 'games/old/gunboat'",
+        "Run gamrec in the folder that holds the summary, with the game name alone: "
+        "cd /d games/old, then gamrec gunboat"}},
+      {{"sub\\demo1"},
+       {"gamrec: a game name cannot hold a '\\': 'sub\\demo1'",
+        "Run gamrec in the folder that holds the summary, with the game name alone: "
+        "cd /d sub, then gamrec demo1"}},
+      {{"C:demo1"},
+       {"gamrec: a game name cannot hold a drive: 'C:demo1'",
+        "Run gamrec in the folder that holds the summary, with the game name alone: "
+        "cd /d C:, then gamrec demo1"}},
+      {{"C:\\games\\old/Gunboat.SUM"},
+       {"gamrec: a game name cannot hold a '/': 'C:\\games\\old/Gunboat.SUM'",
+        "Run gamrec in the folder that holds the summary, with the game name alone: "
+        "cd /d C:\\games\\old, then gamrec Gunboat"}},
+      {{"d:\\demo1"},
+       {"gamrec: a game name cannot hold a '\\': 'd:\\demo1'",
+        "Run gamrec in the folder that holds the summary, with the game name alone: "
+        "cd /d d:\\, then gamrec demo1"}},
+      {{"\\demo1"},
+       {"gamrec: a game name cannot hold a '\\': '\\demo1'",
+        "Run gamrec in the folder that holds the summary, with the game name alone: "
+        "cd /d \\, then gamrec demo1"}},
+      {{"My Games\\a&b"},
+       {"gamrec: a game name cannot hold a '\\': 'My Games\\a&b'",
+        "Run gamrec in the folder that holds the summary, with the game name alone: "
+        "cd /d \"My Games\", then gamrec \"a&b\""}},
+      {{"games\\"},
+       {"gamrec: a game name cannot hold a '\\': 'games\\'",
+        "Run gamrec in the folder that holds the summary, with the game name alone: "
+        "cd /d games, then gamrec GAME"}},
+  };
+  for (const Case& c : userShell() == Shell::kCmd ? cmd : posix) {
     const CommandLine line = parseCommandLine(c.words);
     EXPECT_EQ(line.mode, Mode::kRefused) << joined(c.words);
     EXPECT_EQ(line.refusal, c.refusal) << joined(c.words);
+  }
+  // A backslash and a colon are a name's own bytes where paths hold neither.
+  if (userShell() != Shell::kCmd) {
+    EXPECT_EQ(parseCommandLine({"sub\\demo1", "C:demo1"}).games, (Words{"sub\\demo1", "C:demo1"}));
   }
 }
 

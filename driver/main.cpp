@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -102,6 +103,15 @@ Exit status (with several games: the first that was not written):
   64 the command line was refused; nothing run
 )";
 
+// The version as GNU tools give it: the name and version, then the copyright
+// and the licence.
+constexpr std::string_view kVersion =
+    "gamrec " GAMREC_VERSION "\nCopyright (C) " GAMREC_COPYRIGHT R"(
+License MIT: <https://opensource.org/licenses/MIT>.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+)";
+
 constexpr int kRefused = 64;
 
 }  // namespace
@@ -120,7 +130,7 @@ int main(int argc, char* argv[]) {
       std::cout << kUsage;
       return 0;
     case gamrec::CommandLine::Mode::kVersion:
-      std::cout << "gamrec " << GAMREC_VERSION << "\n";
+      std::cout << kVersion;
       return 0;
     case gamrec::CommandLine::Mode::kRefused:
       for (const std::string& line : command.refusal) std::cerr << line << "\n";
@@ -134,7 +144,7 @@ int main(int argc, char* argv[]) {
   }
 
   gamrec::Screen screen(std::cout, gamrec::standardOutputIsTerminal());
-  gamrec::StreamConsole console(std::cin, !gamrec::standardInputIsTerminal());
+  const std::unique_ptr<gamrec::Console> console = gamrec::standardInputConsole();
   // A testing aid: the temporary files' names become known in advance, so that
   // a test can plant something under the first one.
   std::optional<std::uint64_t> nameSeed;
@@ -142,7 +152,7 @@ int main(int argc, char* argv[]) {
     nameSeed = std::strtoull(seed, nullptr, 10);
   gamrec::SystemFileOperations operations(nameSeed);
   gamrec::DiskFiles files(".", operations);
-  gamrec::Platform platform{screen, console, files, "", command.dryRun, command.backup};
+  gamrec::Platform platform{screen, *console, files, "", command.dryRun, command.backup};
   const auto tell = [](const std::vector<std::string>& lines) {
     // What standard error adds comes after the last of the screen.
     std::cout.flush();
@@ -167,7 +177,7 @@ int main(int argc, char* argv[]) {
     return gamrec::exitStatusOf(games);
   }
   std::vector<std::string> named = command.games;
-  if (gamrec::wildcardsReachTheProgram()) {
+  if (gamrec::userShell() == gamrec::Shell::kCmd) {
     std::string unmatched;
     named = gamrec::expandGamePatterns(command.games, files.names(), unmatched);
     if (!unmatched.empty()) {

@@ -62,6 +62,18 @@ std::string_view nameInFolder(std::string_view file) {
   return file.size() > 4 ? file.substr(4) : std::string_view{};
 }
 
+// A Maildir message's file as the place names it, "cur/NAME", the same on
+// every system.
+std::string maildirFile(std::string_view folder, std::string_view name) {
+  return std::string(folder) + "/" + std::string(name);
+}
+
+// The path of the Maildir message `file` ("cur/NAME") of the Maildir `mail`,
+// as the system writes paths.
+std::string maildirPath(const std::string& mail, std::string_view file) {
+  return pathInFolder(pathInFolder(mail, file.substr(0, 3)), nameInFolder(file));
+}
+
 }  // namespace
 
 std::string_view maildirUniquePart(std::string_view name) {
@@ -311,8 +323,8 @@ std::optional<MailMessage> MailReader::nextInMaildir() {
   while (nextEntry_ < entries_.size()) {
     const MaildirEntry entry = entries_[nextEntry_++];
     std::string name = entry.name;
-    std::string file = pathInFolder(entry.folder, name);
-    OpenedFile opened = paths_.open(pathInFolder(path_, file));
+    std::string file = maildirFile(entry.folder, name);
+    OpenedFile opened = paths_.open(maildirPath(path_, file));
     if (!opened.bytes) {
       // A mail program may have given it new flags, or moved it from new/ to
       // cur/, since the folder was listed.
@@ -322,10 +334,10 @@ std::optional<MailMessage> MailReader::nextInMaildir() {
               maildirUniquePart(other.name) != maildirUniquePart(name))
             continue;
           name = other.name;
-          file = pathInFolder(folder, name);
+          file = maildirFile(folder, name);
         }
       }
-      if (name != entry.name) opened = paths_.open(pathInFolder(path_, file));
+      if (name != entry.name) opened = paths_.open(maildirPath(path_, file));
     }
     MailMessage message;
     message.place.kind = MailKind::kMaildir;
@@ -336,8 +348,7 @@ std::optional<MailMessage> MailReader::nextInMaildir() {
                               "): passed over");
       continue;
     }
-    const std::string path = pathInFolder(path_, file);
-    message.deliveredAt = nameTime(name).value_or(paths_.facts(path).writtenAt);
+    message.deliveredAt = nameTime(name).value_or(paths_.facts(maildirPath(path_, file)).writtenAt);
     message.place.size = opened.size;
     message.notes = std::move(pendingNotes_);
     pendingNotes_.clear();
@@ -387,15 +398,15 @@ std::optional<MailMessage> MailReader::readAgain(Paths& paths, const MailPlace& 
     case MailKind::kMaildir: {
       std::string file = place.file;
       std::string name(nameInFolder(file));
-      OpenedFile opened = paths.open(pathInFolder(place.mail, file));
+      OpenedFile opened = paths.open(maildirPath(place.mail, file));
       for (const char* folder : {"cur", "new"}) {
         if (opened.bytes) break;
         for (const FolderEntry& other : paths.list(pathInFolder(place.mail, folder)).entries) {
           if (other.kind != EntryKind::kFile ||
               maildirUniquePart(other.name) != maildirUniquePart(name))
             continue;
-          file = pathInFolder(folder, other.name);
-          opened = paths.open(pathInFolder(place.mail, file));
+          file = maildirFile(folder, other.name);
+          opened = paths.open(maildirPath(place.mail, file));
           if (opened.bytes) {
             name = other.name;
             break;
@@ -405,7 +416,7 @@ std::optional<MailMessage> MailReader::readAgain(Paths& paths, const MailPlace& 
       if (!opened.bytes) return std::nullopt;
       message.place.file = file;
       message.deliveredAt =
-          nameTime(name).value_or(paths.facts(pathInFolder(place.mail, file)).writtenAt);
+          nameTime(name).value_or(paths.facts(maildirPath(place.mail, file)).writtenAt);
       message.stored = messageBytes(*opened.bytes);
       break;
     }

@@ -213,7 +213,7 @@ TEST(Maildir, GivesItsMessagesInDeliveryOrder) {
   EXPECT_EQ(storedOf(mail),
             (Strings{"999999999.M9P9.host!2,RS", "1700000001.M1P1.host", "1700000001.M2P1.host:2,",
                      "1700000002.M1P1.host:2,S", "1700000003.M1P1.host", "nodigits.host"}));
-  EXPECT_EQ(mail.messages[1].place.file, pathInFolder("new", "1700000001.M1P1.host"));
+  EXPECT_EQ(mail.messages[1].place.file, "new/1700000001.M1P1.host");
   EXPECT_EQ(mail.messages[1].deliveredAt, 1700000001);
   EXPECT_EQ(mail.messages[5].deliveredAt, 0);  // no time in its name: the file's time of writing
 }
@@ -234,11 +234,11 @@ TEST(Maildir, FindsAMessageThatWasMovedOrGivenFlagsWhileTheMailWasRead) {
   };
   const ReadMail mail = readMail(paths, "Mail");
   EXPECT_EQ(storedOf(mail), (Strings{"1700000001.M1P1.host:2,", "1700000002.M1P1.host"}));
-  EXPECT_EQ(mail.messages[1].place.file, pathInFolder("cur", "1700000002.M1P1.host:2,S"));
+  EXPECT_EQ(mail.messages[1].place.file, "cur/1700000002.M1P1.host:2,S");
   // Read again, each is found where it went.
   const std::optional<MailMessage> again = MailReader::readAgain(paths, mail.messages[0].place);
   ASSERT_TRUE(again);
-  EXPECT_EQ(again->place.file, pathInFolder("cur", "1700000001.M1P1.host:2,S"));
+  EXPECT_EQ(again->place.file, "cur/1700000001.M1P1.host:2,S");
   EXPECT_EQ(again->deliveredAt, 1700000001);
 }
 
@@ -250,8 +250,7 @@ TEST(Maildir, PassesOverAMessageThatWentAwayWithANote) {
   const ReadMail mail = readMail(paths, "Mail");
   ASSERT_EQ(mail.messages.size(), 1u);
   EXPECT_EQ(mail.messages[0].notes,
-            Strings{pathInFolder("Mail", pathInFolder("cur", "1.a:2,")) +
-                    " could not be read (No such file or directory): passed over"});
+            Strings{"Mail/cur/1.a:2, could not be read (No such file or directory): passed over"});
 }
 
 TEST(Maildir, UniquePartEndsAtTheInfoAfterAColonOrAnExclamationMark) {

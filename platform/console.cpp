@@ -17,6 +17,8 @@ std::optional<std::string> StreamConsole::readLine() {
   line.erase(std::remove(line.begin(), line.end(), '\0'), line.end());
   if (!ended && line.empty()) return std::nullopt;
   if (!line.empty() && line.back() == '\r') line.pop_back();
+  // The console's end of input, as Control-D is a terminal's.
+  if (controlZEnds_ && line == "\x1a") return std::nullopt;
   return line;
 }
 

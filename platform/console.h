@@ -20,15 +20,20 @@ class Console {
 };
 
 // Lines from a stream: standard input, or a scripted answer file in tests.
+// With `controlZEnds`, for a console whose operator ends the input with a
+// line of Control-Z alone (as on Windows), such a line is the end of the
+// input; elsewhere a Control-Z is a byte of the answer like any other.
 class StreamConsole : public Console {
  public:
-  StreamConsole(std::istream& in, bool needsEcho) : in_(in), needsEcho_(needsEcho) {}
+  StreamConsole(std::istream& in, bool needsEcho, bool controlZEnds = false)
+      : in_(in), needsEcho_(needsEcho), controlZEnds_(controlZEnds) {}
   std::optional<std::string> readLine() override;
   bool needsEcho() const override { return needsEcho_; }
 
  private:
   std::istream& in_;
   bool needsEcho_;
+  bool controlZEnds_;
 };
 
 }  // namespace gamrec

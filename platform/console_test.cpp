@@ -13,9 +13,9 @@ namespace {
 using namespace std::string_literals;
 
 // Every line the console gives until input ends.
-std::vector<std::string> answersOf(const std::string& input) {
+std::vector<std::string> answersOf(const std::string& input, bool controlZEnds = false) {
   std::istringstream in(input);
-  StreamConsole console(in, true);
+  StreamConsole console(in, true, controlZEnds);
   std::vector<std::string> lines;
   while (std::optional<std::string> line = console.readLine()) lines.push_back(*line);
   return lines;
@@ -52,6 +52,32 @@ TEST(StreamConsole, DropsCodeZero) {
       {"x\0"s, {"x"}},
   };
   for (const auto& c : cases) EXPECT_EQ(answersOf(c.input), c.lines) << c.input;
+}
+
+// A console's operator ends the input with Control-Z alone on a line (as
+// typed on Windows, with its line end); a Control-Z with anything else on its
+// line stays in the answer, and input that no console types (a file, a pipe)
+// keeps every Control-Z.
+TEST(StreamConsole, ALineOfControlZAloneEndsAConsolesInput) {
+  const struct {
+    std::string input;
+    std::vector<std::string> typed;  // read from such a console
+    std::vector<std::string> piped;  // read from a file or pipe
+  } cases[] = {
+      {"\x1a\r\n", {}, {"\x1a"}},
+      {"\x1a\n", {}, {"\x1a"}},
+      {"\x1a", {}, {"\x1a"}},
+      {"EF\r\n\x1a\r\nusef\r\n", {"EF"}, {"EF", "\x1a", "usef"}},
+      {"a\x1a\r\n", {"a\x1a"}, {"a\x1a"}},
+      {"\x1a\x1a\r\n", {"\x1a\x1a"}, {"\x1a\x1a"}},
+      {"\x1a \r\n", {"\x1a "}, {"\x1a "}},
+      {"\x1a\0\r\n"s, {}, {"\x1a"}},  // code 0 is as if it were not typed
+      {"\r\n", {""}, {""}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(answersOf(c.input, true), c.typed) << c.input;
+    EXPECT_EQ(answersOf(c.input, false), c.piped) << c.input;
+  }
 }
 
 TEST(StreamConsole, GivesNothingOnceInputHasEnded) {

@@ -83,17 +83,27 @@ std::string DiskFiles::stamp(const std::string& name) {
   if (error) return "";
   const auto written = fs::last_write_time(path, error);
   if (error) return "";
-  // A file keeps its time of writing only so finely, so one written again
-  // within the same tick, to the same size, would show the same stamp: a file
-  // written that lately has none yet. A time with a fraction of a second comes
+  // A rewrite that keeps the size and sets the time of writing back (cp -p,
+  // touch -r) still moves the time of the last change, where there is one.
+  const auto changed = os::changeTime(path);
+  // A file keeps its times only so finely, so one written again within the
+  // same tick, to the same size, would show the same stamp: a file written or
+  // changed that lately has none yet. A time with a fraction of a second comes
   // from a file system that keeps fine times, set from a clock of a few
   // milliseconds; a whole second may be all there is (FAT keeps two).
-  using Ticks = fs::file_time_type::duration;
-  const Ticks tick = written.time_since_epoch() % std::chrono::seconds(1) != Ticks::zero()
-                         ? Ticks(std::chrono::milliseconds(50))
-                         : Ticks(std::chrono::seconds(2));
-  if (written > fs::file_time_type::clock::now() - tick) return "";
-  return std::to_string(size) + ":" + std::to_string(written.time_since_epoch().count());
+  const auto lately = [](auto time, auto now) {
+    using Ticks = decltype(time.time_since_epoch());
+    const Ticks tick = time.time_since_epoch() % std::chrono::seconds(1) != Ticks::zero()
+                           ? Ticks(std::chrono::milliseconds(50))
+                           : Ticks(std::chrono::seconds(2));
+    return time > now - tick;
+  };
+  if (lately(written, fs::file_time_type::clock::now())) return "";
+  if (changed && lately(*changed, std::chrono::system_clock::now())) return "";
+  std::string stamp =
+      std::to_string(size) + ":" + std::to_string(written.time_since_epoch().count());
+  if (changed) stamp += ":" + std::to_string(changed->time_since_epoch().count());
+  return stamp;
 }
 
 std::optional<ByteStream> DiskFiles::open(const std::string& name) {

@@ -4,8 +4,10 @@
 // the steps, the names and the backups are DiskFiles' (files.cpp).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -13,7 +15,20 @@ namespace gamrec::os {
 
 std::uint64_t randomNumber();
 
-// A file made by createNewFile and being written; closed when it goes.
+// The error of the system's last call that failed, as the C library's error
+// number (Windows's own errors mapped to the nearest one), so that a reason
+// reads the same on every system ("Permission denied").
+std::error_code lastError();
+
+// When the file at `path` last changed in any way (its bytes, its times, its
+// name or its mode), where the system keeps that time: a POSIX system's
+// status-change time, NTFS's change time. Unlike the time of writing, no
+// program can set it back. Nothing where the system keeps none, or the file
+// cannot be asked.
+std::optional<std::chrono::system_clock::time_point> changeTime(const std::filesystem::path& path);
+
+// A file made by createNewFile and being written. It is closed when it goes;
+// only commit() makes sure that its bytes are on the disk.
 class NewFile {
  public:
   NewFile() = default;

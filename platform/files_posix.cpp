@@ -12,11 +12,9 @@
 
 namespace gamrec::os {
 
-namespace {
+namespace {}  // namespace
 
 std::error_code lastError() { return {errno, std::generic_category()}; }
-
-}  // namespace
 
 std::uint64_t randomNumber() {
   std::uint64_t number = 0;
@@ -38,6 +36,15 @@ std::uint64_t randomNumber() {
   // exists is never used, only stepped over.
   return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
          (static_cast<std::uint64_t>(::getpid()) << 32);
+}
+
+std::optional<std::chrono::system_clock::time_point> changeTime(const std::filesystem::path& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return std::chrono::system_clock::time_point(
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(
+          std::chrono::seconds(status.st_ctim.tv_sec) +
+          std::chrono::nanoseconds(status.st_ctim.tv_nsec)));
 }
 
 NewFile::~NewFile() {

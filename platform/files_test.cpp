@@ -9,9 +9,11 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/fakes.h"
+#include "platform/files_os.h"
 #include "platform/files_test_support.h"
 #include "record/run_end.h"
 #include "record/test_support.h"
@@ -111,9 +113,11 @@ TEST(DiskFiles, NotesWhichOfSeveralCaseVariantsWasTaken) {
   EXPECT_EQ(files.folderPath(), folder.name());
 }
 
-// A stamp stays while the file stays, and changes with its size or its time of
-// writing; a missing file has none, and neither has one written just now, which
-// a change within the same tick of the clock could leave with the same stamp.
+// A stamp stays while the file stays, and changes with its size, its time of
+// writing or, where the system keeps it, its time of last change, which no
+// one can set back; a missing file has none, and neither has one written or
+// changed just now, which a change within the same tick of the clock could
+// leave with the same stamp.
 TEST(DiskFiles, StampTellsAChangedFile) {
   TempFolder folder;
   folder.write("demo1.sum", "abc");
@@ -121,39 +125,56 @@ TEST(DiskFiles, StampTellsAChangedFile) {
   EXPECT_EQ(files.stamp("demo1.sum"), "");
   const fs::path path = folder.pathTo("demo1.sum");
   const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
-  fs::last_write_time(path, anHourAgo);
+  // Setting a time is a change, of which the stamp waits out the tick.
+  const auto setWritten = [&](fs::file_time_type time) {
+    fs::last_write_time(path, time);
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  };
+  setWritten(anHourAgo);
   const std::string first = files.stamp("DEMO1.sum");
   EXPECT_NE(first, "");
   EXPECT_EQ(files.stamp("demo1.sum"), first);
-  fs::last_write_time(path, anHourAgo + std::chrono::seconds(1));
+  setWritten(anHourAgo + std::chrono::seconds(1));
   EXPECT_NE(files.stamp("demo1.sum"), first);
   const std::string touched = files.stamp("demo1.sum");
   folder.write("demo1.sum", "abcd");
-  fs::last_write_time(path, anHourAgo + std::chrono::seconds(1));
+  setWritten(anHourAgo + std::chrono::seconds(1));
   EXPECT_NE(files.stamp("demo1.sum"), touched);
   EXPECT_EQ(files.stamp("demo2.sum"), "");
 
+  // Rewritten in place to the same size, its time of writing set back as it
+  // was: only the time of the last change tells.
+  const std::string kept = files.stamp("demo1.sum");
+  const auto written = fs::last_write_time(path);
+  folder.write("demo1.sum", "abce");
+  setWritten(written);
+  if (os::changeTime(path)) {
+    EXPECT_NE(files.stamp("demo1.sum"), kept);
+  }
+
   // How lately is too lately goes by the time's grain: a time with a fraction
   // of a second is trusted a moment after, a whole second only two seconds on.
-  const auto now = fs::file_time_type::clock::now();
-  const auto second = std::chrono::floor<std::chrono::seconds>(now.time_since_epoch());
-  const fs::file_time_type wholeSecond{second - std::chrono::seconds(1)};
-  fs::last_write_time(path, wholeSecond);
+  // The whole second is half a second to a second and a half ago, so that
+  // the wait after setting it leaves it well inside two seconds.
+  const auto aMomentAgo = fs::file_time_type::clock::now() - std::chrono::milliseconds(500);
+  const fs::file_time_type wholeSecond{
+      std::chrono::floor<std::chrono::seconds>(aMomentAgo.time_since_epoch())};
+  setWritten(wholeSecond);
   if (fs::last_write_time(path) == wholeSecond) {
     EXPECT_EQ(files.stamp("demo1.sum"), "");
   }
   const fs::file_time_type fine{wholeSecond.time_since_epoch() + std::chrono::milliseconds(1)};
-  fs::last_write_time(path, fine);
+  setWritten(fine);
   if (fs::last_write_time(path) == fine) {
     EXPECT_NE(files.stamp("demo1.sum"), "");
   }
 
   MemoryFiles memory;
   memory.files["a.sum"] = "abc";
-  const std::string kept = memory.stamp("A.SUM");
-  EXPECT_EQ(memory.stamp("a.sum"), kept);
+  const std::string inMemory = memory.stamp("A.SUM");
+  EXPECT_EQ(memory.stamp("a.sum"), inMemory);
   memory.files["a.sum"] = "abd";
-  EXPECT_NE(memory.stamp("a.sum"), kept);
+  EXPECT_NE(memory.stamp("a.sum"), inMemory);
   EXPECT_EQ(memory.stamp("b.sum"), "");
 }
 

@@ -4,63 +4,65 @@
 #include <bcrypt.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
-#include <string>
 
 #include "platform/files_os.h"
-#include "platform/names.h"
 
 namespace gamrec::os {
 
 namespace {
 
-// The system's text for the error `code`, without the full stop and line end
-// that close it, in the encoding of the tool's names.
-std::string errorText(DWORD code) {
-  wchar_t* buffer = nullptr;
-  const DWORD n = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, code, 0, reinterpret_cast<LPWSTR>(&buffer), 0, nullptr);
-  std::wstring text = n > 0 && buffer != nullptr ? std::wstring(buffer, n) : std::wstring();
-  if (buffer != nullptr) LocalFree(buffer);
-  while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ' ||
-                           text.back() == L'.'))
-    text.pop_back();
-  if (text.empty()) return "error " + std::to_string(code);
-  return nameOf(std::filesystem::path(text));
-}
-
-// Windows's error codes, with the system's texts, and the portable conditions
-// that the callers test for (std::errc::file_exists and the like).
-class WindowsErrors : public std::error_category {
- public:
-  const char* name() const noexcept override { return "windows"; }
-  std::string message(int code) const override { return errorText(static_cast<DWORD>(code)); }
-  std::error_condition default_error_condition(int code) const noexcept override {
-    switch (code) {
-      case ERROR_FILE_EXISTS:
-      case ERROR_ALREADY_EXISTS:
-        return std::make_error_condition(std::errc::file_exists);
-      case ERROR_FILE_NOT_FOUND:
-      case ERROR_PATH_NOT_FOUND:
-        return std::make_error_condition(std::errc::no_such_file_or_directory);
-      case ERROR_ACCESS_DENIED:
-      case ERROR_SHARING_VIOLATION:
-        return std::make_error_condition(std::errc::permission_denied);
-      case ERROR_NOT_SAME_DEVICE:
-        return std::make_error_condition(std::errc::cross_device_link);
-      case ERROR_INVALID_FUNCTION:
-      case ERROR_NOT_SUPPORTED:
-        return std::make_error_condition(std::errc::not_supported);
-      default:
-        return {code, *this};
-    }
+// The C library's error number nearest to Windows's error `code`, so that a
+// reason is worded as the C library words it, as on every other system
+// ("Permission denied"), and the callers' tests (std::errc::file_exists and
+// the like) hold.
+int errorNumberOf(DWORD code) {
+  switch (code) {
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+      return EEXIST;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+      return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_NETWORK_ACCESS_DENIED:
+    case ERROR_CURRENT_DIRECTORY:
+      return EACCES;
+    case ERROR_WRITE_PROTECT:
+      return EROFS;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return ENOSPC;
+    case ERROR_NOT_SAME_DEVICE:
+      return EXDEV;
+    case ERROR_TOO_MANY_OPEN_FILES:
+      return EMFILE;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+      return ENOMEM;
+    case ERROR_DIRECTORY:
+      return ENOTDIR;
+    case ERROR_DIR_NOT_EMPTY:
+      return ENOTEMPTY;
+    case ERROR_FILENAME_EXCED_RANGE:
+      return ENAMETOOLONG;
+    case ERROR_INVALID_FUNCTION:
+    case ERROR_NOT_SUPPORTED:
+      return ENOSYS;
+    case ERROR_INVALID_PARAMETER:
+    case ERROR_INVALID_HANDLE:
+      return EINVAL;
+    default:
+      return EIO;  // a fault of the disk or the network, as the rest are
   }
-};
-
-std::error_code lastError() {
-  static const WindowsErrors errors;
-  return {static_cast<int>(GetLastError()), errors};
 }
 
 HANDLE handleOf(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
@@ -79,6 +81,8 @@ bool fileAttributes(const std::filesystem::path& path, DWORD& attributes) {
 
 }  // namespace
 
+std::error_code lastError() { return {errorNumberOf(GetLastError()), std::generic_category()}; }
+
 std::uint64_t randomNumber() {
   std::uint64_t number = 0;
   if (BCryptGenRandom(nullptr, reinterpret_cast<PUCHAR>(&number), sizeof number,
@@ -88,6 +92,24 @@ std::uint64_t randomNumber() {
   // exists is never used, only stepped over.
   return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
          (static_cast<std::uint64_t>(GetCurrentProcessId()) << 32);
+}
+
+std::optional<std::chrono::system_clock::time_point> changeTime(const std::filesystem::path& path) {
+  const HANDLE handle = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+  FILE_BASIC_INFO info{};
+  const bool known = GetFileInformationByHandleEx(handle, FileBasicInfo, &info, sizeof info) != 0;
+  CloseHandle(handle);
+  // A file system without the time (FAT) gives 0.
+  if (!known || info.ChangeTime.QuadPart == 0) return std::nullopt;
+  // Counted in tenths of a microsecond since 1601.
+  using Tenths = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+  constexpr Tenths kFrom1601To1970{116'444'736'000'000'000};
+  return std::chrono::system_clock::time_point(
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(
+          Tenths(info.ChangeTime.QuadPart) - kFrom1601To1970));
 }
 
 NewFile::~NewFile() {

@@ -50,7 +50,8 @@ TEST(DiskFiles, ReplaceKeepsTheReadOnlyHiddenAndSystemBits) {
 }
 
 // A record that another program holds open cannot be replaced: the run fails
-// with the system's reason, and the old record stays as it was, bits and all.
+// with the reason worded as on every system, and the old record stays as it
+// was, bits and all.
 TEST(DiskFiles, ReplaceOfARecordHeldOpenLeavesItAsItWas) {
   TempFolder folder;
   folder.write("demo1.gam", "old\r\n");
@@ -64,7 +65,7 @@ TEST(DiskFiles, ReplaceOfARecordHeldOpenLeavesItAsItWas) {
   CloseHandle(held);
   ASSERT_TRUE(end.has_value());
   EXPECT_EQ(end->status(), ExitStatus::kError);
-  EXPECT_TRUE(end->lines().at(0).starts_with("Cannot write demo1.gam: ")) << end->lines().at(0);
+  EXPECT_EQ(end->lines(), Names{"Cannot write demo1.gam: Permission denied"});
   EXPECT_EQ(bitsOf(path) & ~DWORD{FILE_ATTRIBUTE_ARCHIVE}, DWORD{FILE_ATTRIBUTE_READONLY});
   EXPECT_EQ(folder.read("demo1.gam"), "old\r\n");
   EXPECT_EQ(folder.names(), Names{"demo1.gam"});
@@ -85,9 +86,8 @@ TEST(FilesOs, CreateNewFileNeverOpensANameThatStands) {
   EXPECT_EQ(folder.read("taken"), "not ours");
   os::NewFile file;
   const std::error_code error = os::createNewFile(folder.pathTo("missing/new"), nullptr, file);
-  EXPECT_TRUE(error);
-  EXPECT_NE(error, std::errc::file_exists);
-  EXPECT_FALSE(error.message().empty());
+  EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+  EXPECT_EQ(error.message(), "No such file or directory");
 }
 
 TEST(FilesOs, NewFileWritesAndCommits) {

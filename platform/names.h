@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +22,25 @@ std::string nameOf(const std::filesystem::path& path);
 // The words of the command line after the program's name.
 std::vector<std::string> commandLineWords(int argc, const char* const argv[]);
 
-// Whether the words come as typed, wildcards (`*`, `?`) and all: where the
-// shell does not expand them (Windows), the tool matches them itself.
-bool wildcardsReachTheProgram();
+// A path cut where the folder it names ends, as this system writes paths.
+struct FolderPart {
+  // The folder as `cd` takes it: "sub", "/", "." (and on Windows "C:\sub",
+  // "C:\" and "C:", a drive's own folder).
+  std::string folder;
+  // What follows the folder: the name of a file in it.
+  std::string rest;
+  // What ends the folder part: '/' (and on Windows '\', or the ':' of a drive).
+  char mark;
+};
+
+// The folder that `path` names before its last separator or drive, nothing
+// when it names none (a file name alone).
+std::optional<FolderPart> folderPart(std::string_view path);
+
+// The shell that a user of this system types commands in: a POSIX shell, or
+// Windows's cmd, which hands a program its words as typed, wildcards (`*`,
+// `?`) and all, for the program to match.
+enum class Shell { kPosix, kCmd };
+Shell userShell();
 
 }  // namespace gamrec

@@ -13,8 +13,13 @@ std::vector<std::string> commandLineWords(int argc, const char* const argv[]) {
   return words;
 }
 
-// The shell has expanded every wildcard that matched: a `*` left in a word is
-// the word's own.
-bool wildcardsReachTheProgram() { return false; }
+std::optional<FolderPart> folderPart(std::string_view path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string_view::npos) return std::nullopt;
+  return FolderPart{std::string(slash == 0 ? path.substr(0, 1) : path.substr(0, slash)),
+                    std::string(path.substr(slash + 1)), '/'};
+}
+
+Shell userShell() { return Shell::kPosix; }
 
 }  // namespace gamrec

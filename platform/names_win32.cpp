@@ -55,7 +55,23 @@ std::vector<std::string> commandLineWords(int argc, const char* const argv[]) {
   return words;
 }
 
-// cmd and PowerShell hand a program its words as typed.
-bool wildcardsReachTheProgram() { return true; }
+// Either slash separates folders, and a letter and a colon at the start name a
+// drive: "C:demo1" is demo1 in the drive's own folder, "C:\demo1" in its top.
+std::optional<FolderPart> folderPart(std::string_view path) {
+  const bool drive = path.size() >= 2 && path[1] == ':' &&
+                     ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+  const size_t top = drive ? 2 : 0;
+  const size_t separator = path.find_last_of("/\\");
+  if (separator == std::string_view::npos || separator < top) {
+    if (!drive) return std::nullopt;
+    return FolderPart{std::string(path.substr(0, 2)), std::string(path.substr(2)), ':'};
+  }
+  // The top folder keeps its separator ("\", "C:\"); any other goes.
+  const size_t end = separator == top ? separator + 1 : separator;
+  return FolderPart{std::string(path.substr(0, end)), std::string(path.substr(separator + 1)),
+                    path[separator]};
+}
+
+Shell userShell() { return Shell::kCmd; }
 
 }  // namespace gamrec

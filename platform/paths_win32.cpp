@@ -4,6 +4,7 @@
 
 #include <system_error>
 
+#include "platform/files_os.h"
 #include "platform/names.h"
 #include "platform/paths.h"
 
@@ -11,9 +12,7 @@ namespace gamrec {
 
 namespace {
 
-std::string lastProblem() {
-  return std::system_category().message(static_cast<int>(GetLastError()));
-}
+std::string lastProblem() { return os::lastError().message(); }
 
 EntryKind kindOf(DWORD attributes) {
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return EntryKind::kFolder;

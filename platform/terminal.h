@@ -3,6 +3,10 @@
 // per system implements it (terminal_posix.cpp, terminal_win32.cpp).
 #pragma once
 
+#include <memory>
+
+#include "platform/console.h"
+
 namespace gamrec {
 
 // Makes standard input, output and error carry every byte as it is: no line end
@@ -15,6 +19,13 @@ void useBinaryStandardStreams();
 // Whether standard input is a terminal: the operator types the answers there
 // and sees them as typed.
 bool standardInputIsTerminal();
+
+// The operator's answers from standard input. On a terminal they are the lines
+// typed there; the system's own end of input ends them (Control-D on a POSIX
+// terminal, a line of Control-Z alone on a Windows console), and a Windows
+// console's lines come as UTF-8, the encoding of the tool's names. Input from
+// a file or pipe is read byte for byte, and echoed.
+std::unique_ptr<Console> standardInputConsole();
 
 // Whether standard output is a terminal that shows the clear-screen and cursor
 // sequences, after asking the terminal to show them where it must be asked. A

@@ -1,12 +1,15 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include "platform/names.h"
 #include "platform/terminal.h"
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
+#include <iterator>
 #include <streambuf>
 #include <string>
 
@@ -79,6 +82,55 @@ class ConsoleTextBuffer : public std::streambuf {
   std::string pending_;
 };
 
+// Standard input on a console: the lines typed, as the console keeps them, in
+// Unicode, passed on as UTF-8. Read as bytes they would come in the console's
+// code page, in which a name typed with letters beyond ASCII is another name
+// than the same name given on the command line.
+class ConsoleInputBuffer : public std::streambuf {
+ public:
+  explicit ConsoleInputBuffer(HANDLE console) : console_(console) {}
+
+ protected:
+  int_type underflow() override {
+    while (gptr() == egptr()) {
+      wchar_t typed[1024];
+      DWORD n = 0;
+      if (ReadConsoleW(console_, typed, static_cast<DWORD>(std::size(typed)), &n, nullptr) == 0 ||
+          n == 0)
+        return traits_type::eof();
+      std::wstring wide = pendingHalf_ + std::wstring(typed, n);
+      pendingHalf_.clear();
+      // The first half of a character that comes in two waits for the other.
+      if (wide.back() >= 0xD800 && wide.back() <= 0xDBFF) {
+        pendingHalf_ = wide.back();
+        wide.pop_back();
+      }
+      text_ = nameOf(std::filesystem::path(wide));
+      setg(text_.data(), text_.data(), text_.data() + text_.size());
+    }
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  HANDLE console_;
+  std::wstring pendingHalf_;
+  std::string text_;
+};
+
+// The answers typed at a console: its operator sees them as typed, and ends
+// them with a line of Control-Z alone.
+class TypedAnswers : public Console {
+ public:
+  explicit TypedAnswers(HANDLE console) : buffer_(console) {}
+  std::optional<std::string> readLine() override { return lines_.readLine(); }
+  bool needsEcho() const override { return false; }
+
+ private:
+  ConsoleInputBuffer buffer_;
+  std::istream in_{&buffer_};
+  StreamConsole lines_{in_, false, true};
+};
+
 }  // namespace
 
 void useBinaryStandardStreams() {
@@ -99,6 +151,13 @@ void useBinaryStandardStreams() {
 bool standardInputIsTerminal() {
   DWORD mode = 0;
   return isConsole(GetStdHandle(STD_INPUT_HANDLE), mode);
+}
+
+std::unique_ptr<Console> standardInputConsole() {
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  DWORD mode = 0;
+  if (isConsole(input, mode)) return std::make_unique<TypedAnswers>(input);
+  return std::make_unique<StreamConsole>(std::cin, true);
 }
 
 // The console shows the sequences once asked to (Windows 10 and later). An

@@ -11,8 +11,10 @@ gamrec_test_packages=("${gamrec_demo_packages[@]}" libgtest-dev python3)
 gamrec_windows_packages=(cmake make g++-mingw-w64-x86-64-posix googletest nlohmann-json3-dev
   wine wine64 python3)
 # The packages and what checks them: the Debian package's dependencies, the
-# manual's text page for Windows, man for the installed page.
-gamrec_package_packages=(dpkg-dev file groff-base man-db)
+# manual's text page for Windows, man for the installed page, Debian's checker
+# of packages, bash-completion to find the completion, and git for the
+# commit's time and files (the builds are made again from a copy).
+gamrec_package_packages=(dpkg-dev file groff-base man-db lintian bash-completion git)
 # The fuzz targets: clang, and its libFuzzer runtime (fuzzer_runtime_package).
 gamrec_fuzz_packages=("${gamrec_demo_packages[@]}" clang)
 

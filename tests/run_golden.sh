@@ -16,9 +16,10 @@
 #   posix-only   optional: the case needs a file name that only POSIX systems
 #                allow (a control byte in it); skipped for a binary run by a
 #                runner (the Windows build under Wine)
-#   windows-only optional: the case shows what only the Windows build does (it
-#                matches the wildcards of the command line itself); run only
-#                for a binary run by a runner
+#   windows-only optional: the case shows what only the Windows build does
+#                (paths with a backslash or a drive; the wildcards of the
+#                command line, which it matches itself); run only for a
+#                binary run by a runner
 #   terminal     optional: the answers are typed at a terminal (a
 #                pseudo-terminal made by script(1)) instead of coming from a
 #                file; the screen and standard error still go to files.

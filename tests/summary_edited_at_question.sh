@@ -6,7 +6,11 @@
 #   in place:  rewritten through the same file, which the second pass then
 #              reads: the run must end as a run on the new summary does;
 #   renamed:   replaced by another file, while the tool still holds the one it
-#              opened: the run must end as a run on the old summary does.
+#              opened: the run must end as a run on the old summary does;
+#   keptTime:  rewritten in place to the same size, one archive line made a
+#              press line, with its time of writing kept (cp -p): only the
+#              time of its last change tells, and the run must end as a run on
+#              the new summary does.
 # Each is compared with a plain run on that summary, given the same answers:
 # the record, the screen, standard error and the exit status.
 set -u
@@ -16,7 +20,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'exec 3>&- 2>/dev/null; rm -rf "$work"' EXIT
 
-# The game, with an archive of $1 lines; "press" adds a press line near its end.
+# The game, with an archive of $1 lines; "press" adds a press line near its
+# end, "samesize" puts one in place of an archive line, to the same length.
 summary() {
   cat <<'EOF'
 Summary of game 'trio' through F1907. (EP#318)
@@ -40,9 +45,14 @@ GAME STARTED: Tue Apr  2 18:00:00 1996
 GAME TERMINATED: Sat Mar  8 23:10:44 1997
 
 EOF
-  local i
+  local i line
   for ((i = 1; i <= $1; i++)); do
-    echo "Austria to England: the fleet in the channel stays where it is, word $i"
+    line="Austria to England: the fleet in the channel stays where it is, word $i"
+    if [ "${2:-}" = samesize ] && [ "$i" = $(($1 - 2)) ]; then
+      printf '%-*s\n' "${#line}" "  Press: kept by the master alone."
+    else
+      echo "$line"
+    fi
     [ "${2:-}" = press ] && [ "$i" = $(($1 - 2)) ] && echo "  Press: kept by the master alone."
   done
   cat <<'EOF'
@@ -64,6 +74,11 @@ EOF
 answers=$'R\nusef\n'
 summary 20000 > "$work/old.sum"
 summary 200 press > "$work/new.sum"
+summary 20000 samesize > "$work/samesize.sum"
+if [ "$(wc -c < "$work/old.sum")" != "$(wc -c < "$work/samesize.sum")" ]; then
+  echo "FAIL: the summary rewritten to the same size is not"
+  exit 1
+fi
 
 # A folder with the summary `$2` as trio.sum, written an hour ago so that its
 # stamp can be trusted and the notes are used.
@@ -102,11 +117,17 @@ editedRun() {
 }
 inPlace() { cat "$work/new.sum" > "$1/trio.sum"; }
 renamed() { cp "$work/new.sum" "$1/next.sum" && mv "$1/next.sum" "$1/trio.sum"; }
+keptTime() {
+  cp "$work/samesize.sum" "$1/same.sum"
+  touch -r "$1/trio.sum" "$1/same.sum"
+  cp -p "$1/same.sum" "$1/trio.sum"
+  rm "$1/same.sum"
+}
 
 passed=0
 failed=0
 # edit: the way the summary changes; filedAs: the summary the run must end as.
-for entry in inPlace:new renamed:old; do
+for entry in inPlace:new renamed:old keptTime:samesize; do
   edit=${entry%%:*} filedAs=${entry##*:}
   folder "$work/$edit" "$work/old.sum"
   editedRun "$work/$edit" "$edit"
@@ -119,7 +140,7 @@ for entry in inPlace:new renamed:old; do
   # The runs must have filed the game, the two summaries' press lines apart.
   grep -q "^0$" "$work/$edit/status" || problems+=" (exit $(cat "$work/$edit/status"))"
   if grep -q "kept by the master" "$work/$edit/screen.txt"; then shown=new; else shown=old; fi
-  [ "$shown" = "$filedAs" ] || problems+=" (the $shown press lines shown)"
+  [ "$shown" = "${filedAs/samesize/new}" ] || problems+=" (the $shown press lines shown)"
   if [ -z "$problems" ]; then
     passed=$((passed + 1))
   else
