@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "record/ascii.h"
+
 namespace gamrec {
 
 // A list indexed from 1 that grows as entries are written; an entry never
@@ -129,7 +131,7 @@ struct GameRecord {
   std::string resultLine, resultTag;
 
  private:
-  static bool isCode(char code) { return code >= 'A' && code <= 'Z'; }
+  static bool isCode(char code) { return isAsciiUpper(code); }
   static size_t indexOf(char code) { return static_cast<size_t>(code - 'A' + 1); }
 };
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "record/ascii.h"
+
 namespace gamrec {
 
 namespace {
@@ -53,10 +55,7 @@ std::string_view irregularDescription(char code) {
 namespace {
 // The code a character of an irregularity text names: its letter upper-cased,
 // or 0 for anything but a letter.
-char codeOf(char c) {
-  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return c >= 'A' && c <= 'Z' ? c : 0;
-}
+char codeOf(char c) { return isAsciiLetter(c) ? asciiUpper(c) : 0; }
 }  // namespace
 
 void lettersToFlags(GameRecord& record, std::string_view letters) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "record/ascii.h"
 #include "recordfile/layout.h"
 #include "textio/number_text.h"
 #include "textio/text.h"
@@ -14,8 +15,6 @@
 namespace gamrec {
 
 namespace {
-
-constexpr char kControlZ = 26;
 
 // One line of the file as a reader sees it, without its line end: its first
 // kMostTextKept bytes and its length.
@@ -39,8 +38,6 @@ enum class Finding {
   kOutcomeTag,
 };
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The text of a line as a message shows it: control bytes as \xNN, and a long
 // line cut short.
 std::string shown(std::string_view t) {
@@ -61,7 +58,7 @@ std::optional<float> numberIn(std::string_view t) {
   const size_t body = i;
   bool digits = false, point = false;
   for (; i < t.size(); ++i) {
-    if (isDigit(t[i])) {
+    if (isAsciiDigit(t[i])) {
       digits = true;
     } else if (t[i] == '.' && !point) {
       point = true;
@@ -74,7 +71,7 @@ std::optional<float> numberIn(std::string_view t) {
     ++i;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
     const size_t exponent = i;
-    while (i < t.size() && isDigit(t[i])) ++i;
+    while (i < t.size() && isAsciiDigit(t[i])) ++i;
     if (i == exponent) return std::nullopt;
   }
   if (i != t.size()) return std::nullopt;
@@ -88,7 +85,7 @@ std::optional<float> numberIn(std::string_view t) {
 
 // yymm: two digits of the year, then a month 01 to 12.
 bool isYymm(std::string_view date) {
-  if (date.size() != 4 || !std::all_of(date.begin(), date.end(), isDigit)) return false;
+  if (date.size() != 4 || !std::all_of(date.begin(), date.end(), isAsciiDigit)) return false;
   const int month = (date[2] - '0') * 10 + (date[3] - '0');
   return month >= 1 && month <= 12;
 }

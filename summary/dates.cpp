@@ -3,6 +3,7 @@
 #include <array>
 
 #include "reader/readers.h"
+#include "record/ascii.h"
 #include "summary/field_text.h"
 #include "textio/number_text.h"
 #include "textio/text.h"
@@ -18,12 +19,12 @@ constexpr std::array<std::string_view, 12> kMonths{"Jan", "Feb", "Mar", "Apr", "
 std::string validDate(const std::string& date) {
   if (date.size() != 4) return "";
   for (char c : date)
-    if (c < '0' || c > '9') return "";
+    if (!isAsciiDigit(c)) return "";
   const std::string month = date.substr(2);
   return month >= "01" && month <= "12" ? date : "";
 }
 
-bool isDigitText(const std::string& c) { return c.size() == 1 && c[0] >= '0' && c[0] <= '9'; }
+bool isDigitText(const std::string& c) { return c.size() == 1 && isAsciiDigit(c[0]); }
 
 void numericDateLine(PassContext& pass, std::string_view keyword, std::string& date) {
   date = parseNumericDate(pass.field, static_cast<long>(keyword.size()));
