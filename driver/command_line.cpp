@@ -186,10 +186,4 @@ CommandLine parseCommandLine(const std::vector<std::string>& words,
   return line;
 }
 
-CommandLine parseCommandLine(int argc, const char* const argv[], const Environment& environment) {
-  std::vector<std::string> words;
-  for (int i = 1; i < argc; ++i) words.emplace_back(argv[i]);
-  return parseCommandLine(words, environment);
-}
-
 }  // namespace gamrec

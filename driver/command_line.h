@@ -57,7 +57,5 @@ struct Environment {
 // one of these is refused, with the valid ones listed.
 CommandLine parseCommandLine(const std::vector<std::string>& words,
                              const Environment& environment = {});
-CommandLine parseCommandLine(int argc, const char* const argv[],
-                             const Environment& environment = {});
 
 }  // namespace gamrec

@@ -195,12 +195,5 @@ TEST(CommandLine, BadBackupControlRefusedWithTheValidOnes) {
             (Words{"gamrec: option '-S' needs a suffix", valid.back()}));
 }
 
-TEST(CommandLine, ArgvSkipsTheProgramName) {
-  const char* argv[] = {"gamrec", "-n", "demo1"};
-  const CommandLine line = parseCommandLine(3, argv);
-  EXPECT_TRUE(line.dryRun);
-  EXPECT_EQ(line.tail, "DEMO1");
-}
-
 }  // namespace
 }  // namespace gamrec

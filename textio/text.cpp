@@ -102,8 +102,6 @@ std::string_view withoutQuotes(std::string_view t) {
   return t.substr(1, t.size() - 2);
 }
 
-std::string dropQuotes(std::string_view t) { return std::string(withoutQuotes(t)); }
-
 long lengthToBlank(std::string_view t, long p) {
   long n = 1;
   while (p + n <= len(t) && charAt(t, p + n) != " ") ++n;
