@@ -99,8 +99,7 @@ void runPhases(Platform& io, GameRecord& record, RunReport& report) {
   finishHeaderFacts(record);
 
   // Reference data and the variant's parameters.
-  loadVariantList(record, io.files, io.reading);
-  setVariantParameters(record);
+  setVariantParameters(record, loadVariantList(io.files, io.reading));
   if (record.variantCode.empty())
     Printer(screen).line({"Warning:  variant not recognised, standard parameters used"});
 

@@ -47,13 +47,11 @@ class RosterReader {
     // where it stands: a summary may hold a long mail header, and one whose
     // lines join (a late carriage return) is all one line.
     std::string storage;
-    std::string_view item;
+    std::string_view heading;
     do {
       summary_.passFieldsNotBeginning(rosterHeading());
-      item = summary_.field(storage);
-    } while (!startsWith(item, "Summary of game"));
-    r_.summaryItem = item;
-    const std::string& heading = r_.summaryItem;
+      heading = summary_.field(storage);
+    } while (!startsWith(heading, "Summary of game"));
     r_.judgeGameName = headingGameName(heading);
     HeadingPhase phase = headingPhase(heading);
     r_.finalSeason = std::move(phase.season);
@@ -67,7 +65,8 @@ class RosterReader {
     out_.endLine();
     out_.endLine();
     // A year that is not where it is expected would make every chart row final.
-    if (r_.finalYear < r_.startYear) throw RunEnd::error({"Something is wrong at", heading});
+    if (r_.finalYear < r_.startYear)
+      throw RunEnd::error({"Something is wrong at", std::string(heading)});
   }
 
   // The master block; gives the line that follows it.

@@ -44,9 +44,8 @@ class Grid {
 };
 
 struct GameRecord {
-  // Run and reading state.
+  // The run's game.
   std::string gameName;
-  std::string summaryItem;  // the field or heading the readers have in hand
 
   // Header facts of the first pass.
   std::string judgeCode;
@@ -78,12 +77,6 @@ struct GameRecord {
   void setFlag(char code, int value) {
     if (isCode(code)) irregularFlags[indexOf(code)] = value;
   }
-
-  // Reference lists.
-  List<std::string> variantTableCode, variantTableName;
-  long variantTableCount = 0;
-  List<std::string> judgeTableCode, judgeTableName;
-  long judgeTableCount = 0;
 
   // Variant parameters.
   std::string variantName;

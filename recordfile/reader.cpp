@@ -45,7 +45,7 @@ std::string shown(std::string_view t) {
   return visibleBytes(t.substr(0, kMost)) + (t.size() > kMost ? "..." : "");
 }
 
-std::string quoted(std::string_view t) { return "\"" + shown(t) + "\""; }
+std::string inQuotes(std::string_view t) { return "\"" + shown(t) + "\""; }
 
 // The value of a line that holds one number with blanks around it: an optional
 // sign, digits with at most one point, an optional exponent. Anything else, or
@@ -303,7 +303,7 @@ class RecordParser {
   void read() {
     walkRecordLayout(r_, *this);
     if (!failed() && peek())
-      fail(lineNumber(), "expected the end of the file, found " + quoted(peek()->text));
+      fail(lineNumber(), "expected the end of the file, found " + inQuotes(peek()->text));
     if (!failed()) finishOutcomes();
     while (peek()) advance();
     reading_.lineCount = lines_.count();
@@ -412,7 +412,7 @@ class RecordParser {
   // its count.
   void learnPowerNames(GameRecord& r) {
     if (failed()) return;
-    setVariantParameters(r);
+    setVariantParameters(r, ReferenceList{});  // a record names no variant, it has its code
     knownVariant_ = r.variantCode.empty() || knownVariantCode(r.variantCode);
     if (knownVariant_) {
       if (r.variablePowerNames == 0 && r.secondPowerMode == 1) r.powerCount /= 2;
@@ -435,7 +435,8 @@ class RecordParser {
     countingPositions_ = r.secondPowerMode != 0 && r.variablePowerNames == 0;
     if (countingPositions_) r.powerCount = 0;
     if (r.variablePowerNames == 0 && r.secondPowerMode == 0)
-      fail(lineNumber(), "cannot tell the number of powers: variant code " + quoted(r.variantCode) +
+      fail(lineNumber(), "cannot tell the number of powers: variant code " +
+                             inQuotes(r.variantCode) +
                              " is not one this tool knows, and the record lists neither power "
                              "names nor positions");
   }
@@ -471,7 +472,7 @@ class RecordParser {
     r.startDate = line->text.substr(xx + 2);
     for (const auto& [which, date] : {std::pair{"end", &r.endDate}, {"start", &r.startDate}})
       if (!date->empty() && !isYymm(*date))
-        note(Finding::kDate, std::string(which) + " date " + quoted(*date) + " is not yymm");
+        note(Finding::kDate, std::string(which) + " date " + inQuotes(*date) + " is not yymm");
     advance();
   }
 
@@ -512,7 +513,7 @@ class RecordParser {
   }
   void refuse(const std::string& expected, const HeldLine* line) {
     fail(lineNumber(), "expected " + expected + ", found " +
-                           (line ? quoted(line->text) : std::string("the end of the file")));
+                           (line ? inQuotes(line->text) : std::string("the end of the file")));
   }
   void note(Finding kind, std::string text) { findings_.note(kind, lineNumber(), std::move(text)); }
 
@@ -551,8 +552,8 @@ class RecordParser {
   void checkPrintedForm(std::string_view t, float value) {
     const std::string printed = printedNumber(value);
     if (t != printed)
-      note(Finding::kNumberForm, "number not in the printed-number form: " + quoted(t) +
-                                     " is written " + quoted(printed));
+      note(Finding::kNumberForm, "number not in the printed-number form: " + inQuotes(t) +
+                                     " is written " + inQuotes(printed));
   }
 
   // The result tag is taken off every outcome; when the lines share none,

@@ -65,21 +65,21 @@ void showIrregularities(const GameRecord& r, Screen& screen) {
 }
 
 // Asks until the answer is a code of the judge list.
-std::string askJudge(const GameRecord& judges, Screen& screen, Console& console) {
+std::string askJudge(const ReferenceList& judges, Screen& screen, Console& console) {
   Printer out(screen);
   std::string code;
   while (code.empty()) {
     out.line({"Where was this game played?"});
-    for (long i = 1; i <= judges.judgeTableCount; ++i) {
+    for (const ReferenceList::Entry& judge : judges.entries) {
       out.item("   ");
-      out.item(judges.judgeTableCode.at(i));
+      out.item(judge.code);
       out.tab(10);
-      out.item(judges.judgeTableName.at(i));
+      out.item(judge.name);
       out.endLine();
     }
     out.endLine();
     code = upper(askField(screen, console, ""));
-    if (findJudge(judges, code) == 0) {
+    if (!judges.find(code)) {
       code = "";
       out.line({"Invalid Entry"});
       out.endLine();
@@ -88,9 +88,9 @@ std::string askJudge(const GameRecord& judges, Screen& screen, Console& console)
   return code;
 }
 
-void showJudge(const GameRecord& judges, const std::string& code, Screen& screen) {
+void showJudge(const ReferenceList& judges, const std::string& code, Screen& screen) {
   Printer out(screen);
-  if (findJudge(judges, code) == 0) {
+  if (!judges.find(code)) {
     screen.bells(kWarningBells);
     out.line({code, " isn't in list of Judges"});
     out.endLine();
@@ -162,9 +162,8 @@ std::string reviewGame(const GameRecord& record, Screen& screen, Console& consol
                        FileSystem& files, const ReadOptions& reading) {
   showPlayers(record, screen);
   showIrregularities(record, screen);
-  GameRecord judges;
-  loadJudgeList(judges, files, reading);
-  if (record.judgeCode.empty() && judges.judgeTableCount < 1)
+  const ReferenceList judges = loadJudgeList(files, reading);
+  if (record.judgeCode.empty() && judges.entries.empty())
     throw RunEnd::error({"judge.h lists no judges"});
   const std::string judgeCode =
       record.judgeCode.empty() ? askJudge(judges, screen, console) : record.judgeCode;

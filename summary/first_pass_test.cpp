@@ -52,7 +52,6 @@ TEST(FirstPass, NothingRecognisedLeavesTheStartValues) {
   EXPECT_EQ(r.result, "");
   EXPECT_EQ(r.drawCount, 0);
   EXPECT_EQ(setFlags(r), "");
-  EXPECT_EQ(r.summaryItem, "");  // the pass keeps the field in hand to itself
 }
 
 TEST(FirstPass, TheFirstFieldIsAlwaysRead) {

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "textio/text.h"
-#include "varparm/reference_files.h"
 
 namespace gamrec {
 
@@ -228,7 +227,7 @@ bool knownVariantCode(const std::string& code) {
   return false;
 }
 
-void setVariantParameters(GameRecord& r) {
+void setVariantParameters(GameRecord& r, const ReferenceList& variants) {
   r.variantName = "";
   r.startYear = 1900;
   r.yearStep = 1;
@@ -243,7 +242,7 @@ void setVariantParameters(GameRecord& r) {
   r.unratedVariant = 0;
   for (long p = 1; p <= 7; ++p) r.powerName[p] = std::string(kDefaultNames[size_t(p - 1)]);
 
-  r.variantName = variantNameFor(r, r.variantCode, r.variantName);
+  if (const ReferenceList::Entry* entry = variants.find(r.variantCode)) r.variantName = entry->name;
 
   if (!r.variantCode.empty()) {
     for (const VariantRow& row : kVariantRows) {

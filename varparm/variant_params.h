@@ -6,14 +6,15 @@
 #include <string_view>
 
 #include "record/game_record.h"
+#include "varparm/reference_files.h"
 
 namespace gamrec {
 
 // Sets every variant parameter of the record for its `variantCode`: the
-// defaults (the standard seven-power game), the display name from the loaded
-// variant list, then the variant's own row, then the derived initials. An empty
-// or unknown code keeps the defaults.
-void setVariantParameters(GameRecord& record);
+// defaults (the standard seven-power game), the display name from `variants`
+// (empty when it lists no such code), then the variant's own row, then the
+// derived initials. An empty or unknown code keeps the defaults.
+void setVariantParameters(GameRecord& record, const ReferenceList& variants);
 
 // The variant code for a variant name (the "Variant:" field from its 10th
 // character): keyed on its first four characters, a few names told apart by a

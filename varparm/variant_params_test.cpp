@@ -130,7 +130,7 @@ void expectParameters(const Parameters& got, const Parameters& want) {
 GameRecord recordFor(const std::string& code) {
   GameRecord r;
   r.variantCode = code;
-  setVariantParameters(r);
+  setVariantParameters(r, {});
   return r;
 }
 
@@ -338,12 +338,8 @@ TEST(VariantParameters, CodesWithoutARowKeepTheDefaults) {
 }
 
 TEST(VariantParameters, DisplayNameComesFromTheVariantList) {
+  const ReferenceList variants{{{"aa000A", "Standard"}, {"ca001A", "Aberration"}}};
   GameRecord r;
-  r.variantTableCode[1] = "aa000A";
-  r.variantTableName[1] = "Standard";
-  r.variantTableCode[2] = "ca001A";
-  r.variantTableName[2] = "Aberration";
-  r.variantTableCount = 2;
 
   const struct {
     const char* code;
@@ -357,13 +353,13 @@ TEST(VariantParameters, DisplayNameComesFromTheVariantList) {
   for (const auto& c : cases) {
     GameRecord game = r;
     game.variantCode = c.code;
-    setVariantParameters(game);
+    setVariantParameters(game, variants);
     EXPECT_EQ(game.variantName, c.name) << c.code;
   }
   // Missing from the list, the variant still gets its own parameters.
   GameRecord game = r;
   game.variantCode = "ts030A";
-  setVariantParameters(game);
+  setVariantParameters(game, variants);
   EXPECT_EQ(game.startYear, 2750);
   EXPECT_EQ(game.yearStep, 30);
 }
@@ -377,7 +373,7 @@ namespace {
 TEST(PowerLookup, ByNameAndByInitial) {
   GameRecord r;
   setStartValues(r);
-  setVariantParameters(r);  // the standard seven powers
+  setVariantParameters(r, {});  // the standard seven powers
   r.powerInitial[5] = "";   // a power whose initial is not known
   const struct {
     const char* text;
