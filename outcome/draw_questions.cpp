@@ -1,6 +1,7 @@
 #include "outcome/draw_questions.h"
 
 #include "reader/readers.h"
+#include "record/irregular.h"
 #include "textio/number_text.h"
 #include "textio/printer.h"
 #include "textio/prompt.h"
@@ -33,7 +34,7 @@ bool isKeywordResult(const std::string& result) {
 void resolveResult(GameRecord& r, Screen& screen) {
   Printer out(screen);
   if (r.result == "drawlist") {
-    if (r.variablePowerNames == 1) {
+    if (r.variablePowerNames) {
       out.line({"BUG: Can't handle parsing draws and concessions for games with variable"});
       out.line({"     power names."});
       out.endLine();
@@ -74,7 +75,7 @@ void resolveResult(GameRecord& r, Screen& screen) {
 }
 
 std::string initialsNoPowerHas(const GameRecord& r) {
-  if (r.participantsGiven != 1) return "";
+  if (!r.participantsGiven) return "";
   std::string unknown;
   for (char c : r.result) {
     const std::string letter(1, c);
@@ -94,15 +95,15 @@ void askDrawQuestions(GameRecord& r, Screen& screen, Console& console) {
     r.result = upper(askField(screen, console, "game where no points were awarded:"));
   }
 
-  r.participantsGiven = 0;
+  r.participantsGiven = false;
   for (;;) {
     const std::string head = left(r.result, 3);
     if (head == "ABA") {
-      r.setFlag('C', 1);
+      r.setFlag(irregular::kAbandonedGame, true);
       break;
     }
     if (head == "NMR") {
-      r.setFlag('B', 1);
+      r.setFlag(irregular::kNmrSignificant, true);
       followUp(r, screen, console,
                "What was the NMR draw result (RETURN for none): ", "NMR Draw Result: ");
     } else if (head == "NPA") {
@@ -114,7 +115,7 @@ void askDrawQuestions(GameRecord& r, Screen& screen, Console& console) {
     } else if (r.result.empty()) {
       break;
     } else {
-      r.participantsGiven = 1;
+      r.participantsGiven = true;
       break;
     }
   }
@@ -133,12 +134,12 @@ void askDrawQuestions(GameRecord& r, Screen& screen, Console& console) {
 
   out.endLine();
   out.line({"Variant: ", r.variantName});
-  if (r.unratedVariant != 0) r.setFlag('H', 1);
-  r.victoryCentresOverridden = 0;
+  if (r.unratedVariant) r.setFlag(irregular::kNotWorthRating, true);
+  r.victoryCentresOverridden = false;
   if (r.winningCentres > 0) {
     r.variantVictoryCentres = r.victoryCentres;
     r.victoryCentres = r.winningCentres;
-    r.victoryCentresOverridden = 1;
+    r.victoryCentresOverridden = true;
   }
   out.endLine();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "record/irregular.h"
 #include "record/run_end.h"
 #include "summary/heading.h"
 #include "textio/number_text.h"
@@ -28,11 +29,11 @@ class RosterReader {
     line = readMasters(std::move(line));
     for (long p = 1;; ++p) {
       line = readPower(p, std::move(line));
-      if (r_.variablePowerNames != 0 && (line.empty() || startsWith(line, "Game param")))
+      if (r_.variablePowerNames && (line.empty() || startsWith(line, "Game param")))
         r_.powerCount = p;
       if (p >= r_.powerCount) break;
     }
-    if (r_.unflaggedRepeat == 1) throw RunEnd::halt({});
+    if (r_.unflaggedRepeat) throw RunEnd::halt({});
     if (r_.secondPowerMode != 0) pairPositions();
     skipToChart();
   }
@@ -103,7 +104,7 @@ class RosterReader {
       r_.playerExtra(k, p) = columns.extra;
       if (k == 1) {
         r_.playerStartYear(1, p) = r_.startYear;
-        if (r_.variablePowerNames != 0) {
+        if (r_.variablePowerNames) {
           const std::string label = trim(columns.label);
           r_.powerName[p] = left(label, static_cast<long>(label.size()) - 1);
           r_.powerInitial[p] = left(r_.powerName.at(p), 1);
@@ -139,26 +140,30 @@ class RosterReader {
       // who also played (GM played, returned as GM, mercy position); I to M for
       // a player of two powers (returned as a second power, or played two at
       // once). Only an unexplained repeat halts the run.
-      int flags;
+      using namespace irregular;
+      bool explained;
       if (slot == 1) {
         out_.item("Master ");
-        flags = r_.flag('N') + r_.flag('S') + r_.flag('W');
+        explained =
+            r_.flag(kMasterPlayed) || r_.flag(kReturnedAsMaster) || r_.flag(kMasterPlayedMercy);
       } else {
         out_.item(r_.powerName.at(slot - 1));
         out_.item(" player ");
-        flags = r_.flag('I') + r_.flag('J') + r_.flag('K') + r_.flag('L') + r_.flag('M');
+        explained = r_.flag(kReturnedAfterElimination) || r_.flag(kReturnedUneliminated) ||
+                    r_.flag(kReturnedUneliminatedMercy) || r_.flag(kTwoPowers) ||
+                    r_.flag(kTwoPowersMercy);
       }
       out_.item(r_.personName.at(i));
       out_.item(" also appeared as ");
       out_.item(r_.powerName.at(p));
       out_.item(" player ");
       out_.item(name);
-      if (flags != 0 || r_.secondPowerMode != 0) {
+      if (explained || r_.secondPowerMode != 0) {
         out_.line({"."});
         out_.endLine();
       } else {
         out_.line({" and there are no appropriate flags set."});
-        r_.unflaggedRepeat = 1;
+        r_.unflaggedRepeat = true;
       }
     }
   }

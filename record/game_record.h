@@ -54,8 +54,8 @@ struct GameRecord {
   std::string irregularText;
   std::string epNumber;
   std::string gameKind;
-  int tournament = 0;
-  int whitePress = 0, greyPress = 0, partialPress = 0, fakePartial = 0;
+  bool tournament = false;
+  bool whitePress = false, greyPress = false, partialPress = false, fakePartial = false;
   std::string pressFlags;
   float winningCentres = 0;
   std::string bncNumber;
@@ -70,11 +70,11 @@ struct GameRecord {
   List<std::string> drawList;
   long drawCount = 0;
 
-  // Irregularity flags, index 1 for code A to 26 for code Z. A character that is
-  // no code reads as 0 and sets nothing.
-  std::array<int, 27> irregularFlags{};
-  int flag(char code) const { return isCode(code) ? irregularFlags[indexOf(code)] : 0; }
-  void setFlag(char code, int value) {
+  // Irregularity flags, one per code A to Z (record/irregular.h). A character
+  // that is no code reads as unset and sets nothing.
+  std::array<bool, 26> irregularFlags{};
+  bool flag(char code) const { return isCode(code) && irregularFlags[indexOf(code)]; }
+  void setFlag(char code, bool value) {
     if (isCode(code)) irregularFlags[indexOf(code)] = value;
   }
 
@@ -86,19 +86,19 @@ struct GameRecord {
   long centreCount = 0, centresFirstLine = 0, centreColumnStep = 0, firstCentreColumn = 0;
   float victoryCentres = 0;
   int secondPowerMode = 0;
-  int variablePowerNames = 0, unratedVariant = 0;
+  bool variablePowerNames = false, unratedVariant = false;
 
   // Draw and result questions.
-  int participantsGiven = 0;
+  bool participantsGiven = false;
   List<float> powerPoints;
-  int victoryCentresOverridden = 0;
+  bool victoryCentresOverridden = false;
   float variantVictoryCentres = 0;
 
   // Roster of the second pass.
   std::string finalSeason;
   std::string finalYearText;
   float finalYear = 0;
-  int masterListed = 0;
+  int masterListed = 0;  // a number of the record file, 0 or 1 as the roster sets it
   long masterCount = 0;
   List<std::string> masterName, masterExtra;
   List<float> masterStartYear, masterEndYear;
@@ -109,7 +109,7 @@ struct GameRecord {
   long personCount = 0;
   List<std::string> personName;
   List<long> personSlot;
-  int unflaggedRepeat = 0;
+  bool unflaggedRepeat = false;
   List<std::string> positionInitial;
   Grid<std::string> positionPowers;  // (position, column 1 or 2)
   std::string pressLine;
@@ -119,13 +119,13 @@ struct GameRecord {
   List<float> rowYears;
   Grid<float> centreCounts;  // (row, power)
   Grid<std::string> playerOutcome;
-  int wonFlag = 0;
+  bool wonFlag = false;
   std::string winnerText, survivorInitials;
   std::string resultLine, resultTag;
 
  private:
   static bool isCode(char code) { return isAsciiUpper(code); }
-  static size_t indexOf(char code) { return static_cast<size_t>(code - 'A' + 1); }
+  static size_t indexOf(char code) { return static_cast<size_t>(code - 'A'); }
 };
 
 // The start values that differ from empty and zero, set once the summary file

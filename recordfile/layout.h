@@ -106,7 +106,7 @@ void walkRecordLayout(Record& r, Visitor& v) {
   v.settingsLine(r);
 
   v.learnPowerNames(r);
-  if (r.variablePowerNames != 0) {
+  if (r.variablePowerNames) {
     v.list("powers");
     v.count(r.powerCount, {"powers", "number of powers"}, true);
     for (long p = 1; p <= r.powerCount && v.goesOn(); ++p) {

@@ -415,13 +415,13 @@ class RecordParser {
     setVariantParameters(r, ReferenceList{});  // a record names no variant, it has its code
     knownVariant_ = r.variantCode.empty() || knownVariantCode(r.variantCode);
     if (knownVariant_) {
-      if (r.variablePowerNames == 0 && r.secondPowerMode == 1) r.powerCount /= 2;
-      if (r.variablePowerNames == 0 && r.secondPowerMode == 2) r.powerCount -= 1;
+      if (!r.variablePowerNames && r.secondPowerMode == 1) r.powerCount /= 2;
+      if (!r.variablePowerNames && r.secondPowerMode == 2) r.powerCount -= 1;
       return;
     }
     const HeldLine* line = take([] { return std::string(kKindExpected); });
     if (!line) return;
-    r.variablePowerNames = line->whole() && line->text.size() >= 2 && numberIn(line->text) ? 1 : 0;
+    r.variablePowerNames = line->whole() && line->text.size() >= 2 && numberIn(line->text);
   }
 
   // Whether the block of positions is there. For a variant this tool does not
@@ -432,9 +432,9 @@ class RecordParser {
     if (failed() || knownVariant_) return;
     const HeldLine* line = peek();
     r.secondPowerMode = line && line->length <= 1 ? 1 : 0;
-    countingPositions_ = r.secondPowerMode != 0 && r.variablePowerNames == 0;
+    countingPositions_ = r.secondPowerMode != 0 && !r.variablePowerNames;
     if (countingPositions_) r.powerCount = 0;
-    if (r.variablePowerNames == 0 && r.secondPowerMode == 0)
+    if (!r.variablePowerNames && r.secondPowerMode == 0)
       fail(lineNumber(), "cannot tell the number of powers: variant code " +
                              inQuotes(r.variantCode) +
                              " is not one this tool knows, and the record lists neither power "

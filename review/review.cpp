@@ -45,7 +45,7 @@ void showPlayers(const GameRecord& r, Screen& screen) {
 void showDescriptionLines(const GameRecord& record, Screen& screen) {
   Printer out(screen);
   for (char code = 'A'; code <= 'Z'; ++code)
-    if (record.flag(code) != 0 && !irregularDescription(code).empty())
+    if (record.flag(code) && !irregularDescription(code).empty())
       out.line({irregularDescription(code)});
 }
 
@@ -58,7 +58,7 @@ void showIrregularities(const GameRecord& r, Screen& screen) {
     showDescriptionLines(r, screen);
     out.endLine();
   }
-  if (r.flag('A') == 1 && r.flag('B') == 0) {
+  if (r.flag(irregular::kNmrNotSignificant) && !r.flag(irregular::kNmrSignificant)) {
     screen.bells(kWarningBells);
     out.line({"NMR Not significant, should this be NMR significant (B)?"});
   }
@@ -154,7 +154,8 @@ void completeRecord(GameRecord& record) {
     for (long k = 1; k <= record.playerCount.at(p); ++k)
       if (record.playerOutcome.at(k, p).empty()) record.playerOutcome(k, p) = "Not significant";
   if (record.masterCount == 0) record.masterCount = 1;
-  if (record.flag('E') == 1 && record.flag('F') == 1) record.setFlag('E', 0);
+  if (record.flag(irregular::kAnySite) && record.flag(irregular::kAnySiteManySameSite))
+    record.setFlag(irregular::kAnySite, false);
   record.irregularText = flagsToLetters(record);
 }
 

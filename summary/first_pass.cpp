@@ -72,14 +72,14 @@ constexpr std::array kFieldTests{
               }},
     FieldTest{tournamentTest, "Tournament", false,       // right after the variant
               [](const GameRecord& r, const PassState& s) {
-                return s.afterVariant && r.tournament == 0;
+                return s.afterVariant && !r.tournament;
               }},
     FieldTest{flagsTest, "Flags:"},
     FieldTest{pressTest, "Press:"},
     FieldTest{noPartialTest, "No Partial", false,
-              [](const GameRecord& r, const PassState&) { return r.partialPress != 0; }},
+              [](const GameRecord& r, const PassState&) { return r.partialPress; }},
     FieldTest{fakePartialTest, "Partial", false,         // fake partial press
-              [](const GameRecord& r, const PassState&) { return r.fakePartial == 0; }},
+              [](const GameRecord& r, const PassState&) { return !r.fakePartial; }},
     FieldTest{startedTest, "Started:"},
     FieldTest{startTest, "Start:"},
     FieldTest{endedTest, "Ended:"},
@@ -98,7 +98,9 @@ constexpr std::array kFieldTests{
     FieldTest{millerTest, "Miller"},
     FieldTest{boardmanTest, "Boardman"},
     FieldTest{accessTest, "Access:", false,
-              [](const GameRecord& r, const PassState&) { return r.flag('F') == 0; }},
+              [](const GameRecord& r, const PassState&) {
+                return !r.flag(irregular::kAnySiteManySameSite);
+              }},
     FieldTest{levelTest, "Level:"},
     FieldTest{pointsTest, "Points:"},
 };
@@ -340,8 +342,8 @@ void runFirstPass(GameRecord& record, Screen& screen, SummaryFile& summary) {
 void finishHeaderFacts(GameRecord& r) {
   r.bncNumber = dropFinalStop(r.bncNumber);
   r.pressFlags = pressFlagsText(r);
-  if (r.gameKind != "A" && r.partialPress == 1) r.gameKind = "G";
-  if (r.tournament == 1) {
+  if (r.gameKind != "A" && r.partialPress) r.gameKind = "G";
+  if (r.tournament) {
     if (r.gameKind == "A")
       r.gameKind = "D";
     else if (r.gameKind == "B")

@@ -86,39 +86,40 @@ void gunboatTest(PassContext& pass) {
 
 void tournamentTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  r.tournament = 1;
+  r.tournament = true;
 }
 
 void flagsTest(PassContext& pass) {
   GameRecord& r = pass.record;
   const std::string_view value = trimmedFrom(pass.field, 7);
-  if (equalsAnyCase(value, "NMR") || equalsAnyCase(value, "NMR.")) r.setFlag('A', 1);
+  if (equalsAnyCase(value, "NMR") || equalsAnyCase(value, "NMR."))
+    r.setFlag(irregular::kNmrNotSignificant, true);
 }
 
 void pressTest(PassContext& pass) {
   GameRecord& r = pass.record;
   if (midOf(pass.field, 10, 4) == "None") {
-    r.whitePress = 0;
-    r.partialPress = 0;
+    r.whitePress = false;
+    r.partialPress = false;
     if (r.gameKind == "B") r.gameKind = "C";
     return;
   }
   const std::string_view value = trimmedFrom(pass.field, 7);
   if (value == "Grey" || value == "Grey.") {
-    r.whitePress = 0;
-    r.greyPress = 1;
+    r.whitePress = false;
+    r.greyPress = true;
   } else if (value == "Grey/White" || value == "White/Grey" || value == "Grey/White." ||
              value == "White/Grey.") {
-    r.greyPress = 1;
+    r.greyPress = true;
   }
 }
 
-void noPartialTest(PassContext& pass) { pass.record.partialPress = 0; }
+void noPartialTest(PassContext& pass) { pass.record.partialPress = false; }
 
 void fakePartialTest(PassContext& pass) {
   GameRecord& r = pass.record;
   for (std::string_view sentence : kFakePartialSentences)
-    if (pass.field == sentence) r.fakePartial = 1;
+    if (pass.field == sentence) r.fakePartial = true;
 }
 
 void winningCentresTest(PassContext& pass) {
@@ -146,9 +147,9 @@ void accessTest(PassContext& pass) {
   GameRecord& r = pass.record;
   const std::string_view value = trimmedFrom(pass.field, 8);
   if (startsWithAnyCase(value, "SAME-SIT"))
-    r.setFlag('D', 1);
+    r.setFlag(irregular::kSameSite, true);
   else if (startsWithAnyCase(value, "ANY-SITE"))
-    r.setFlag('E', 1);
+    r.setFlag(irregular::kAnySite, true);
 }
 
 void levelTest(PassContext& pass) {
@@ -170,10 +171,10 @@ std::string levelCodeFor(const std::string& levelText) {
 
 std::string pressFlagsText(const GameRecord& record) {
   std::string flags = "----";
-  if (record.whitePress != 0) overwrite(flags, 1, 'W');
-  if (record.greyPress != 0) overwrite(flags, 2, 'G');
-  if (record.partialPress != 0) overwrite(flags, 3, 'P');
-  if (record.fakePartial != 0) overwrite(flags, 4, 'F');
+  if (record.whitePress) overwrite(flags, 1, 'W');
+  if (record.greyPress) overwrite(flags, 2, 'G');
+  if (record.partialPress) overwrite(flags, 3, 'P');
+  if (record.fakePartial) overwrite(flags, 4, 'F');
   return flags;
 }
 

@@ -207,6 +207,9 @@ void setIfGiven(float& field, int value) {
 void setIfGiven(int& field, int value) {
   if (value != kDash) field = value;
 }
+void setIfGiven(bool& field, int value) {
+  if (value != kDash) field = value != 0;
+}
 
 }  // namespace
 
@@ -238,8 +241,8 @@ void setVariantParameters(GameRecord& r, const ReferenceList& variants) {
   r.firstCentreColumn = 6;
   r.victoryCentres = 18;
   r.secondPowerMode = 0;
-  r.variablePowerNames = 0;
-  r.unratedVariant = 0;
+  r.variablePowerNames = false;
+  r.unratedVariant = false;
   for (long p = 1; p <= 7; ++p) r.powerName[p] = std::string(kDefaultNames[size_t(p - 1)]);
 
   if (const ReferenceList::Entry* entry = variants.find(r.variantCode)) r.variantName = entry->name;
@@ -268,7 +271,7 @@ void setVariantParameters(GameRecord& r, const ReferenceList& variants) {
   }
 
   for (long p = 1; p <= r.powerCount; ++p) {
-    if (r.variablePowerNames == 1) {
+    if (r.variablePowerNames) {
       r.powerName[p] = "";
     } else if (r.powerInitial.at(p).empty()) {
       r.powerInitial[p] = upper(left(r.powerName.at(p), 1));
