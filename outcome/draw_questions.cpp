@@ -14,6 +14,13 @@ namespace {
 
 constexpr std::string_view kNotInDatabase = "A country in the list of draws is not in the database";
 
+// The answers that are no participants.
+constexpr std::string_view kAbandoned = "ABA", kNmr = "NMR", kNoPoints = "NPA";
+
+// What stands among the participants for a list of names that cannot be made
+// initials: it names no power, so the operator is asked.
+constexpr std::string_view kUnreadList = "drawlist";
+
 // Reads a follow-up draw result after an NMR or NPA keyword.
 void followUp(GameRecord& r, Screen& screen, Console& console, std::string_view prompt,
               std::string_view shown) {
@@ -28,16 +35,17 @@ void followUp(GameRecord& r, Screen& screen, Console& console, std::string_view 
 
 bool isKeywordResult(const std::string& result) {
   const std::string head = upper(left(result, 3));
-  return head == "ABA" || head == "NMR" || head == "NPA" || head == "WIN";
+  return head == kAbandoned || head == kNmr || head == kNoPoints || head == kWinKeyword;
 }
 
 void resolveResult(GameRecord& r, Screen& screen) {
   Printer out(screen);
-  if (r.result == "drawlist") {
+  if (r.resultKind == ResultKind::kDrawList) {
     if (r.variablePowerNames) {
       out.line({"BUG: Can't handle parsing draws and concessions for games with variable"});
       out.line({"     power names."});
       out.endLine();
+      r.result = kUnreadList;
     } else {
       std::string initials;
       bool unknown = false;
@@ -98,18 +106,18 @@ void askDrawQuestions(GameRecord& r, Screen& screen, Console& console) {
   r.participantsGiven = false;
   for (;;) {
     const std::string head = left(r.result, 3);
-    if (head == "ABA") {
+    if (head == kAbandoned) {
       r.setFlag(irregular::kAbandonedGame, true);
       break;
     }
-    if (head == "NMR") {
+    if (head == kNmr) {
       r.setFlag(irregular::kNmrSignificant, true);
       followUp(r, screen, console,
                "What was the NMR draw result (RETURN for none): ", "NMR Draw Result: ");
-    } else if (head == "NPA") {
+    } else if (head == kNoPoints) {
       followUp(r, screen, console,
                "What was the NPA draw result (RETURN for none): ", "NPA Draw Result: ");
-    } else if (head == "WIN") {
+    } else if (head == kWinKeyword) {
       r.result = "";
       break;
     } else if (r.result.empty()) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "record/ascii.h"
@@ -43,6 +44,19 @@ class Grid {
   List<List<T>> columns_;
 };
 
+// How the summary states the game's result.
+enum class ResultKind {
+  kNone,      // not at all, or by a "Draw:" or "Win:" line that names no one
+  kStated,    // by a "Draw:" or "Win:" line, whose value `result` holds
+  kWon,       // by "The game was won by ...": `result` holds kWinKeyword
+  kDrawList,  // by a concession or draw sentence: the names are in drawList, and
+              // `result` is empty until the questions turn them into initials
+};
+
+// The result of a game won, until the chart tells the winner; the operator may
+// answer it too.
+inline constexpr std::string_view kWinKeyword = "WIN";
+
 struct GameRecord {
   // The run's game.
   std::string gameName;
@@ -66,7 +80,8 @@ struct GameRecord {
   std::string variantCode;
   std::string variantText;
   std::string startDate, endDate;
-  std::string result;
+  ResultKind resultKind = ResultKind::kNone;
+  std::string result;  // the participants' initials, or a keyword (kWinKeyword, ABA, ...)
   List<std::string> drawList;
   long drawCount = 0;
 

@@ -94,10 +94,15 @@ void gameTerminatedTest(PassContext& pass) {
 }
 
 void drawOrWinTest(PassContext& pass) {
-  assignUpper(pass.record.result, trimmedFrom(pass.field, 6));
+  GameRecord& r = pass.record;
+  assignUpper(r.result, trimmedFrom(pass.field, 6));
+  r.resultKind = r.result.empty() ? ResultKind::kNone : ResultKind::kStated;
 }
 
-void wonByTest(PassContext& pass) { pass.record.result = "WIN"; }
+void wonByTest(PassContext& pass) {
+  pass.record.result = kWinKeyword;
+  pass.record.resultKind = ResultKind::kWon;
+}
 
 void concessionTest(PassContext& pass) {
   GameRecord& r = pass.record;
@@ -116,7 +121,7 @@ void concessionTest(PassContext& pass) {
   }
   r.drawList[1] = dropFinalStop(name);
   r.drawCount = 1;
-  r.result = "drawlist";
+  r.resultKind = ResultKind::kDrawList;
 }
 
 void drawSentenceTest(PassContext& pass) {
@@ -152,7 +157,7 @@ void drawSentenceTest(PassContext& pass) {
     }
     if (breakChar == ".") break;
   }
-  r.result = "drawlist";
+  r.resultKind = ResultKind::kDrawList;
 }
 
 }  // namespace gamrec

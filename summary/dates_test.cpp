@@ -158,16 +158,25 @@ TEST(DateLines, KeywordIsTestedBeforeTrimming) {
   }
 }
 
+// The result a case expects when the summary states it by a list of names.
+constexpr std::string_view kDrawList = "(the names of drawList)";
+
 struct ResultCase {
   const char* summary;
-  const char* result;
+  std::string_view result;  // or kDrawList
   long drawCount;
   std::vector<std::string> drawList;  // entries 1 to drawCount
 };
 
 void expectResult(const ResultCase& c) {
   const GameRecord r = firstPassOver(c.summary).record;
-  EXPECT_EQ(r.result, c.result) << c.summary;
+  if (c.result == kDrawList) {
+    EXPECT_EQ(r.resultKind, ResultKind::kDrawList) << c.summary;
+    EXPECT_EQ(r.result, "") << c.summary;
+  } else {
+    EXPECT_NE(r.resultKind, ResultKind::kDrawList) << c.summary;
+    EXPECT_EQ(r.result, c.result) << c.summary;
+  }
   EXPECT_EQ(r.drawCount, c.drawCount) << c.summary;
   std::vector<std::string> names;
   for (long i = 1; i <= r.drawCount; ++i) names.push_back(r.drawList.at(i));
@@ -195,11 +204,11 @@ TEST(ResultLines, DrawWinAndWonBy) {
 TEST(ResultLines, Concessions) {
   const ResultCase cases[] = {
       {"Summary of game 'beta' through F1905.\nGame 'beta' has been conceded to Turkey by all.\n",
-       "drawlist",
+       kDrawList,
        1,
        {"Turkey"}},
       {"Summary of game 'beta' through F1905.\nGame 'beta' has been conceded to Turkey.\n",
-       "drawlist",
+       kDrawList,
        1,
        {"Turkey"}},
       // Form 1 names the judge's name of the game.
@@ -209,23 +218,26 @@ TEST(ResultLines, Concessions) {
        {}},
       {"Game 'beta' has been conceded to Turkey.\n", "", 0, {}},
       // Form 2 drops the last character of the field, the sentence's stop.
-      {"The game was conceded to Turkey.\n", "drawlist", 1, {"Turkey"}},
-      {"The game was conceded to Turkey\n", "drawlist", 1, {"Turke"}},
-      {"The game was conceded to Turkey..\n", "drawlist", 1, {"Turkey"}},
+      {"The game was conceded to Turkey.\n", kDrawList, 1, {"Turkey"}},
+      {"The game was conceded to Turkey\n", kDrawList, 1, {"Turke"}},
+      {"The game was conceded to Turkey..\n", kDrawList, 1, {"Turkey"}},
       {"the game was conceded to Turkey.\n", "", 0, {}},
       // The first concession or draw sentence wins, and none replaces an earlier
       // "Draw:" or "Win:".
       {"The game was conceded to Turkey.\nThe game was conceded to Russia.\n",
-       "drawlist",
+       kDrawList,
        1,
        {"Turkey"}},
       {"The game was conceded to Turkey.\n"
        "The game was declared a draw between Austria and France.\n",
-       "drawlist",
+       kDrawList,
        1,
        {"Turkey"}},
       {"Draw: AE\nThe game was conceded to Turkey.\n", "AE", 0, {}},
       {"Win: T\nThe game was conceded to Turkey.\n", "T", 0, {}},
+      {"The game was won by France.\nThe game was conceded to Turkey.\n", "WIN", 0, {}},
+      // A "Draw:" line that names no one leaves the result to a later sentence.
+      {"Draw:\nThe game was conceded to Turkey.\n", kDrawList, 1, {"Turkey"}},
   };
   for (const ResultCase& c : cases) expectResult(c);
 }
@@ -233,38 +245,38 @@ TEST(ResultLines, Concessions) {
 TEST(ResultLines, DrawSentences) {
   const ResultCase cases[] = {
       {"The game was declared a draw between Austria and France.\n",
-       "drawlist",
+       kDrawList,
        2,
        {"Austria", "France"}},
       // A comma ends the field: the list goes on in the next one.
       {"The game was declared a draw between Austria, England and France.\n",
-       "drawlist",
+       kDrawList,
        3,
        {"Austria", "England", "France"}},
       {"The game was declared a draw between Austria, England, France and Germany.\n",
-       "drawlist",
+       kDrawList,
        4,
        {"Austria", "England", "France", "Germany"}},
       // A line that ends with its comma gives one more, empty, field: an empty entry,
       // which gives no initial later.
       {"The game was declared a draw between Austria, England,\nFrance and Germany.\n",
-       "drawlist",
+       kDrawList,
        5,
        {"Austria", "England", "", "France", "Germany"}},
-      {"The game was declared a draw between Austria.\n", "drawlist", 1, {"Austria"}},
+      {"The game was declared a draw between Austria.\n", kDrawList, 1, {"Austria"}},
       {"Summary of game 'beta' through F1905.\n"
        "Game 'beta' has been declared a draw between Austria and Turkey.\n",
-       "drawlist",
+       kDrawList,
        2,
        {"Austria", "Turkey"}},
       {"Summary of game 'beta' through F1905.\n"
        "Game 'beta' has been declared a draw between Austria, Russia and Turkey.\n",
-       "drawlist",
+       kDrawList,
        3,
        {"Austria", "Russia", "Turkey"}},
       {"Game 'beta' has been declared a draw between Austria and Turkey.\n", "", 0, {}},
       {"The game was declared a draw between Austria and France. Well played.\n",
-       "drawlist",
+       kDrawList,
        2,
        {"Austria", "France"}},
       // A sentence does not replace an earlier "Draw:"; a later "Draw:" replaces it.
@@ -296,7 +308,7 @@ TEST(ResultLines, DrawSentenceTakesOverTheFieldsItReads) {
 
   const GameRecord notSeenBefore =
       firstPassOver("The game was declared a draw between Austria, Flags: NMR.\n").record;
-  EXPECT_EQ(notSeenBefore.result, "drawlist");
+  EXPECT_EQ(notSeenBefore.resultKind, ResultKind::kDrawList);
   EXPECT_EQ(notSeenBefore.flag('A'), 0);
 
   // The field after the sentence's last one is read and tested as usual.

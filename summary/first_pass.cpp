@@ -41,7 +41,7 @@ struct FieldTest {
 
 bool noJudge(const GameRecord& r, const PassState&) { return r.judgeCode.empty(); }
 bool noEpNumber(const GameRecord& r, const PassState&) { return r.epNumber.empty(); }
-bool noResult(const GameRecord& r, const PassState&) { return r.result.empty(); }
+bool noResult(const GameRecord& r, const PassState&) { return r.resultKind == ResultKind::kNone; }
 
 // The tests every field goes through, in this order. A value set by one test is
 // seen by the tests after it on the same field.
@@ -90,7 +90,9 @@ constexpr std::array kFieldTests{
     FieldTest{gameTerminatedTest, "GAME TERMINATED:", true}, // trims the field
     FieldTest{drawOrWinTest, "Draw:|Win:"},
     FieldTest{wonByTest, "The game was won by ", false,
-              [](const GameRecord& r, const PassState&) { return r.result != "WIN"; }},
+              [](const GameRecord& r, const PassState&) {
+                return r.resultKind != ResultKind::kWon;
+              }},
     FieldTest{concessionTest, "Game '|The game was ", false, noResult}, // concessions
     FieldTest{drawSentenceTest, "Game '|The game was ", false, noResult}, // draws (read on)
     FieldTest{winningCentresTest, "Winning Cent"},
