@@ -1,6 +1,7 @@
 #include "review/review.h"
 
 #include "reader/readers.h"
+#include "record/game_kind.h"
 #include "record/irregular.h"
 #include "record/run_end.h"
 #include "textio/number_text.h"
@@ -134,16 +135,7 @@ void showSettings(const GameRecord& r, Screen& screen) {
   out.item("Variant: ");
   out.item(r.variantName);
   out.zone();
-  if (r.gameKind == "A")
-    out.endLine();
-  else if (r.gameKind == "B")
-    out.line({"Press Gunboat"});
-  else if (r.gameKind == "C")
-    out.line({"Non-Press Gunboat"});
-  else if (r.gameKind == "G")
-    out.line({"Partial-Press Gunboat"});
-  else if (r.gameKind == "F")
-    out.line({"Non-Press Gunboat Tournament"});
+  if (const std::optional<std::string_view> kind = kindShown(r.gameKind)) out.line({*kind});
   out.line({"Filename: ", r.gameName});
 }
 

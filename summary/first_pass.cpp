@@ -14,6 +14,7 @@
 #include "reader/readers.h"
 #include "reader/scan/input_file_scan.h"
 #include "reader/scan/word_sift.h"
+#include "record/game_kind.h"
 #include "record/irregular.h"
 #include "record/run_end.h"
 #include "summary/dates.h"
@@ -344,19 +345,10 @@ void runFirstPass(GameRecord& record, Screen& screen, SummaryFile& summary) {
 void finishHeaderFacts(GameRecord& r) {
   r.bncNumber = dropFinalStop(r.bncNumber);
   r.pressFlags = pressFlagsText(r);
-  if (r.gameKind != "A" && r.partialPress) r.gameKind = "G";
-  if (r.tournament) {
-    if (r.gameKind == "A")
-      r.gameKind = "D";
-    else if (r.gameKind == "B")
-      r.gameKind = "E";
-    else if (r.gameKind == "C")
-      r.gameKind = "F";
-    else if (r.gameKind == "G")
-      r.gameKind = "H";
-  }
+  if (r.gameKind != kOrdinaryGame && r.partialPress) r.gameKind = kPartialPressGunboat;
+  if (r.tournament) r.gameKind = std::string(tournamentKind(r.gameKind));
   // A kind or level left empty would shift the columns of the record file.
-  if (r.gameKind.empty()) r.gameKind = " ";
+  if (r.gameKind.empty()) r.gameKind = kNoGameKind;
   r.levelCode = levelCodeFor(r.levelText);
 }
 

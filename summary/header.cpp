@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "record/game_kind.h"
 #include "record/irregular.h"
 #include "summary/field_text.h"
 #include "summary/heading.h"
@@ -81,7 +82,7 @@ void aolTest(PassContext& pass) {
 
 void gunboatTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  r.gameKind = startsWith(pass.field, "Gunboat") ? "B" : "A";
+  r.gameKind = startsWith(pass.field, "Gunboat") ? kPressGunboat : kOrdinaryGame;
 }
 
 void tournamentTest(PassContext& pass) {
@@ -101,7 +102,7 @@ void pressTest(PassContext& pass) {
   if (midOf(pass.field, 10, 4) == "None") {
     r.whitePress = false;
     r.partialPress = false;
-    if (r.gameKind == "B") r.gameKind = "C";
+    if (r.gameKind == kPressGunboat) r.gameKind = kNonPressGunboat;
     return;
   }
   const std::string_view value = trimmedFrom(pass.field, 7);
