@@ -1,5 +1,6 @@
 #include "outcome/outcome.h"
 
+#include "record/forms.h"
 #include "record/irregular.h"
 #include "textio/number_text.h"
 #include "textio/text.h"
@@ -58,8 +59,8 @@ void buildResultSentence(GameRecord& r) {
       r.resultTag = r.resultLine;
     }
     if (r.flag(irregular::kAbandonedGame)) {
-      r.resultLine = "Game abandoned in " + last;
-      r.resultTag = "Abandoned in " + last;
+      r.resultLine = abandonedResultLine(last);
+      r.resultTag = abandonedResultTag(last);
     }
     if (r.resultLine.empty()) {
       r.resultLine = r.survivorInitials + " survived " + last;

@@ -181,7 +181,7 @@ class RosterReader {
   // Joins the blocks into playing positions: in mode 1 position i holds blocks i
   // and i + half, in mode 2 the first position also holds the last block.
   void pairPositions() {
-    r_.powerCount = r_.secondPowerMode == 1 ? r_.powerCount / 2 : r_.powerCount - 1;
+    r_.powerCount = positionCount(r_.powerCount, r_.secondPowerMode);
     for (long i = 1; i <= r_.powerCount; ++i) {
       r_.positionPowers(i, 1) = r_.positionInitial.at(i);
       r_.positionPowers(i, 2) = r_.positionInitial.at(i + r_.powerCount);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "record/ascii.h"
+#include "record/forms.h"
 #include "recordfile/layout.h"
 #include "textio/number_text.h"
 #include "textio/text.h"
@@ -81,13 +82,6 @@ std::optional<float> numberIn(std::string_view t) {
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
   if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
   return value;
-}
-
-// yymm: two digits of the year, then a month 01 to 12.
-bool isYymm(std::string_view date) {
-  if (date.size() != 4 || !std::all_of(date.begin(), date.end(), isAsciiDigit)) return false;
-  const int month = (date[2] - '0') * 10 + (date[3] - '0');
-  return month >= 1 && month <= 12;
 }
 
 // The game kind line: one letter, "XX", the victory centres as a printed number.
@@ -232,16 +226,14 @@ class LineStream {
 };
 
 // The result tag that every player's outcome line ends in (after one blank),
-// found one line at a time: the result line itself, or "Abandoned in " and
-// the phase where the result line says "Game abandoned in ". Failing that, the
-// longest ending after a blank of the first line that all the lines share.
+// found one line at a time: the result line itself, or an abandoned game's tag
+// where the result line is an abandoned game's. Failing that, the longest
+// ending after a blank of the first line that all the lines share.
 class ResultTag {
  public:
   void add(const HeldLine& line, const std::string& resultLine) {
     if (lines_++ == 0) {
-      constexpr std::string_view kAbandoned = "Game abandoned in ";
-      if (startsWith(resultLine, kAbandoned))
-        abandoned_ = "Abandoned in " + resultLine.substr(kAbandoned.size());
+      abandoned_ = abandonedTagFor(resultLine);
       result_ = resultLine;
       first_ = line.text;
       firstLine_ = line.number;
@@ -415,8 +407,7 @@ class RecordParser {
     setVariantParameters(r, ReferenceList{});  // a record names no variant, it has its code
     knownVariant_ = r.variantCode.empty() || knownVariantCode(r.variantCode);
     if (knownVariant_) {
-      if (!r.variablePowerNames && r.secondPowerMode == 1) r.powerCount /= 2;
-      if (!r.variablePowerNames && r.secondPowerMode == 2) r.powerCount -= 1;
+      if (!r.variablePowerNames) r.powerCount = positionCount(r.powerCount, r.secondPowerMode);
       return;
     }
     const HeldLine* line = take([] { return std::string(kKindExpected); });

@@ -4,6 +4,7 @@
 
 #include "reader/readers.h"
 #include "record/ascii.h"
+#include "record/forms.h"
 #include "summary/field_text.h"
 #include "textio/number_text.h"
 #include "textio/text.h"
@@ -15,14 +16,8 @@ namespace {
 constexpr std::array<std::string_view, 12> kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-// A date is kept only as four digits yymm with a real month.
-std::string validDate(const std::string& date) {
-  if (date.size() != 4) return "";
-  for (char c : date)
-    if (!isAsciiDigit(c)) return "";
-  const std::string month = date.substr(2);
-  return month >= "01" && month <= "12" ? date : "";
-}
+// A date is kept only in the record's form.
+std::string validDate(const std::string& date) { return isYymm(date) ? date : ""; }
 
 bool isDigitText(const std::string& c) { return c.size() == 1 && isAsciiDigit(c[0]); }
 

@@ -279,6 +279,12 @@ void setVariantParameters(GameRecord& r, const ReferenceList& variants) {
   }
 }
 
+long positionCount(long powerCount, int secondPowerMode) {
+  if (secondPowerMode == 1) return powerCount / 2;
+  if (secondPowerMode == 2) return powerCount - 1;
+  return powerCount;
+}
+
 namespace {
 long firstPowerWith(const List<std::string>& column, long powerCount, std::string_view text) {
   for (long p = 1; p <= powerCount; ++p)

@@ -24,6 +24,12 @@ std::string variantCodeFor(std::string_view variantText);
 // Whether `code` has a row of its own in the parameter table.
 bool knownVariantCode(const std::string& code);
 
+// The number of playing positions of a variant whose roster lists
+// `powerCount` powers: in second-power mode 1 each position joins two powers
+// (half as many), in mode 2 the first position also holds the last power (one
+// fewer); otherwise one per power.
+long positionCount(long powerCount, int secondPowerMode);
+
 // The number of the first power named `name`, 0 when none is.
 long powerByName(const GameRecord& record, std::string_view name);
 // The number of the first power whose initial is `initial`, 0 when none is; an

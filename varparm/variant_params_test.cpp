@@ -370,6 +370,18 @@ TEST(VariantParameters, DisplayNameComesFromTheVariantList) {
 namespace gamrec {
 namespace {
 
+TEST(PositionCount, ByTheSecondPowerMode) {
+  const struct {
+    long powers;
+    int mode;
+    long positions;
+  } cases[] = {
+      {7, 0, 7}, {14, 1, 7}, {7, 2, 6}, {0, 0, 0}, {1, 2, 0}, {13, 1, 6},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(positionCount(c.powers, c.mode), c.positions) << c.powers << " in mode " << c.mode;
+}
+
 TEST(PowerLookup, ByNameAndByInitial) {
   GameRecord r;
   setStartValues(r);
