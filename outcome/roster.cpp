@@ -206,10 +206,10 @@ class RosterReader {
         out_.endLine();
       }
     }
-    if (r_.variantCode == "pw002A") {
+    if (const std::string_view heading = cityChartHeading(r_.variantCode); !heading.empty()) {
       std::string line;
       do line = summary_.line();
-      while (!startsWith(line, "Historical City"));
+      while (!startsWith(line, heading));
     }
   }
 

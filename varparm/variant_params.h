@@ -1,5 +1,6 @@
-// The variant parameters: powers, initials, centres and chart layout, victory
-// condition and years of each variant the tool knows, keyed by variant code.
+// What the tool knows of each variant, one row per variant: the names that give
+// its code, its parameters (powers, initials, centres and chart layout, victory
+// condition and years), the chart marks it ignores and its chart's heading.
 #pragma once
 
 #include <string>
@@ -21,8 +22,17 @@ void setVariantParameters(GameRecord& record, const ReferenceList& variants);
 // further word. "" when the name is not recognised.
 std::string variantCodeFor(std::string_view variantText);
 
-// Whether `code` has a row of its own in the parameter table.
+// Whether `code` is the code of a variant the tool knows.
 bool knownVariantCode(const std::string& code);
+
+// Whether the centre chart of the variant `variantCode` may show `mark` for a
+// centre that counts for nobody.
+bool chartIgnoresMark(std::string_view variantCode, std::string_view mark);
+
+// For a variant whose summary shows another chart under "Historical" before
+// its centre chart, the heading that the centre chart stands under ("Historical
+// City"); "" for every other.
+std::string_view cityChartHeading(std::string_view variantCode);
 
 // The number of playing positions of a variant whose roster lists
 // `powerCount` powers: in second-power mode 1 each position joins two powers

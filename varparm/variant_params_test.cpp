@@ -370,6 +370,24 @@ TEST(VariantParameters, DisplayNameComesFromTheVariantList) {
 namespace gamrec {
 namespace {
 
+TEST(VariantChart, IgnoredMarksAndCityHeading) {
+  const struct {
+    const char* code;
+    const char* mark;
+    bool ignored;
+  } cases[] = {
+      {"rn039A", "N", true},  {"rn039A", "-", false}, {"rn039A", "", false},
+      {"ru009A", "-", true},  {"ru009A", "N", false}, {"ru009A", "--", false},
+      {"rx003A", "N", true},  {"rx003A", "?", true},  {"rx003A", "", true},
+      {"aa000A", "N", false}, {"aa000A", "-", false}, {"", "N", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(chartIgnoresMark(c.code, c.mark), c.ignored) << c.code << " '" << c.mark << "'";
+  EXPECT_EQ(cityChartHeading("pw002A"), "Historical City");
+  for (const char* code : {"aa000A", "ca001A", "", "PW002A"})
+    EXPECT_EQ(cityChartHeading(code), "") << code;
+}
+
 TEST(PositionCount, ByTheSecondPowerMode) {
   const struct {
     long powers;
