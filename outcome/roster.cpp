@@ -52,9 +52,10 @@ class RosterReader {
     do {
       summary_.passFieldsNotBeginning(rosterHeading());
       heading = summary_.field(storage);
-    } while (!startsWith(heading, "Summary of game"));
-    r_.judgeGameName = headingGameName(heading);
-    HeadingPhase phase = headingPhase(heading);
+    } while (!startsWith(heading, kHeadingWord));
+    const std::string_view afterWord = heading.substr(kHeadingWord.size());
+    r_.judgeGameName = headingGameName(afterWord);
+    HeadingPhase phase = headingPhase(afterWord);
     r_.finalSeason = std::move(phase.season);
     r_.finalYearText = std::move(phase.yearText);
     r_.finalYear = numericValue(r_.finalYearText);
@@ -238,7 +239,7 @@ void readRoster(GameRecord& record, Screen& screen, SummaryFile& summary) {
 }
 
 const Words& rosterHeading() {
-  static const Words words{"Summary of game"};
+  static const Words words{kHeadingWord};
   return words;
 }
 

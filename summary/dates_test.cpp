@@ -6,6 +6,7 @@
 #include "record/run_end.h"
 #include "summary/pass_test_support.h"
 #include "textio/prompt.h"
+#include "textio/text.h"
 
 namespace gamrec {
 namespace {
@@ -41,48 +42,71 @@ TEST(ParseNumericDate, Forms) {
       {"Started: 9513", 8, ""},
       {"Started: 1995-Jun-12", 8, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(parseNumericDate(c.field, c.k), c.date) << c.field;
+  // Given the text after the date line's word.
+  for (const auto& c : cases)
+    EXPECT_EQ(parseNumericDate(fromCharOf(c.field, c.k + 1)), c.date) << c.field;
 }
 
 TEST(ParseWrittenDate, Forms) {
+  // The text after an event line's word.
   const struct {
-    const char* field;
-    long k;
+    const char* text;
     const char* date;
-    const char* trimmed;  // the field afterwards
   } cases[] = {
-      {"GAME STARTED: Mon Jan 15 10:20:30 1996", 18, "9601",
-       "GAME STARTED: Mon Jan 15 10:20:30 1996"},
-      {"game won: Sat Dec 31 23:59:59 1999", 14, "9912", "game won: Sat Dec 31 23:59:59 1999"},
-      {"DRAW DECLARED: Tue Feb  1 00:00:00 2000", 19, "0002",
-       "DRAW DECLARED: Tue Feb  1 00:00:00 2000"},
-      {"GAME TERMINATED: Wed Sep  3 12:00:00 1997", 21, "9709",
-       "GAME TERMINATED: Wed Sep  3 12:00:00 1997"},
-      // Trimmed before the year is taken from the end.
-      {"GAME WON: Sat Dec 31 23:59:59 1999   ", 14, "9912", "GAME WON: Sat Dec 31 23:59:59 1999"},
-      {"  GAME WON: Sat Dec 31 23:59:59 1999", 14, "9912", "GAME WON: Sat Dec 31 23:59:59 1999"},
+      {" Mon Jan 15 10:20:30 1996", "9601"},
+      {" Sat Dec 31 23:59:59 1999", "9912"},
+      {" Tue Feb  1 00:00:00 2000", "0002"},
+      {" Wed Sep  3 12:00:00 1997", "9709"},
+      // Blanks at the end go before the year is taken from it.
+      {" Sat Dec 31 23:59:59 1999   ", "9912"},
       // The month is matched exactly; the result must be a date.
-      {"GAME WON: Sat DEC 31 23:59:59 1999", 14, "", "GAME WON: Sat DEC 31 23:59:59 1999"},
-      {"GAME WON: Sat Dex 31 23:59:59 1999", 14, "", "GAME WON: Sat Dex 31 23:59:59 1999"},
-      {"GAME WON: Sat Dec 31 23:59:59 1999.", 14, "", "GAME WON: Sat Dec 31 23:59:59 1999."},
-      {"GAME WON: Dec 31 1999", 14, "", "GAME WON: Dec 31 1999"},
-      {"GAME WON:", 14, "", "GAME WON:"},
+      {" Sat DEC 31 23:59:59 1999", ""},
+      {" Sat Dex 31 23:59:59 1999", ""},
+      {" Sat Dec 31 23:59:59 1999.", ""},
+      {" Dec 31 1999", ""},
+      {"", ""},
   };
-  for (const auto& c : cases) {
-    std::string_view field = c.field;
-    EXPECT_EQ(parseWrittenDate(field, c.k), c.date) << c.field;
-    EXPECT_EQ(field, c.trimmed) << c.field;
-  }
+  for (const auto& c : cases) EXPECT_EQ(parseWrittenDate(c.text), c.date) << c.text;
 }
 
 TEST(ParseWrittenDate, EveryMonth) {
   const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   for (int m = 0; m < 12; ++m) {
-    const std::string text = std::string("GAME WON: Sat ") + months[m] + " 1 00:00:00 1998";
-    std::string_view field = text;
+    const std::string text = std::string(" Sat ") + months[m] + " 1 00:00:00 1998";
     const std::string month = (m < 9 ? "0" : "") + std::to_string(m + 1);
-    EXPECT_EQ(parseWrittenDate(field, 14), "98" + month) << text;
+    EXPECT_EQ(parseWrittenDate(text), "98" + month) << text;
+  }
+}
+
+// An event line sets its date and leaves the field in hand trimmed for the
+// tests after it.
+TEST(DateLines, EventLinesTrimTheField) {
+  const struct {
+    const char* field;
+    const char* date;     // the start or end date it sets
+    const char* trimmed;  // the field afterwards
+  } cases[] = {
+      {"GAME STARTED: Mon Jan 15 10:20:30 1996", "9601", "GAME STARTED: Mon Jan 15 10:20:30 1996"},
+      {"game won: Sat Dec 31 23:59:59 1999", "9912", "game won: Sat Dec 31 23:59:59 1999"},
+      {"DRAW DECLARED: Tue Feb  1 00:00:00 2000", "0002",
+       "DRAW DECLARED: Tue Feb  1 00:00:00 2000"},
+      {"GAME TERMINATED: Wed Sep  3 12:00:00 1997", "9709",
+       "GAME TERMINATED: Wed Sep  3 12:00:00 1997"},
+      {"GAME WON: Sat Dec 31 23:59:59 1999   ", "9912", "GAME WON: Sat Dec 31 23:59:59 1999"},
+      // Leading blanks hide the word: no test looks at the field.
+      {"  GAME WON: Sat Dec 31 23:59:59 1999", "", "  GAME WON: Sat Dec 31 23:59:59 1999"},
+      {"GAME WON: Sat DEC 31 23:59:59 1999", "", "GAME WON: Sat DEC 31 23:59:59 1999"},
+      {"GAME WON: Sat Dex 31 23:59:59 1999", "", "GAME WON: Sat Dex 31 23:59:59 1999"},
+      {"GAME WON: Sat Dec 31 23:59:59 1999.", "", "GAME WON: Sat Dec 31 23:59:59 1999."},
+      {"GAME WON: Dec 31 1999", "", "GAME WON: Dec 31 1999"},
+      {"GAME WON:", "", "GAME WON:"},
+      {"GAME WON:   ", "", "GAME WON:"},
+  };
+  for (const auto& c : cases) {
+    const TestedField tested = testsOn(c.field);
+    EXPECT_EQ(tested.record.startDate + tested.record.endDate, c.date) << c.field;
+    EXPECT_EQ(tested.field, c.trimmed) << c.field;
   }
 }
 

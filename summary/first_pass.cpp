@@ -19,6 +19,7 @@
 #include "record/run_end.h"
 #include "summary/dates.h"
 #include "summary/header.h"
+#include "summary/heading.h"
 #include "summary/judge.h"
 #include "summary/variant_name.h"
 #include "textio/text.h"
@@ -50,14 +51,14 @@ bool noResult(const GameRecord& r, const PassState&) { return r.resultKind == Re
 constexpr std::array kFieldTests{
     FieldTest{senderTest, "From |From:", false, noJudge}, // judge from the mail address
     FieldTest{judgeLineTest, "Judge:", false, noJudge},
-    FieldTest{summaryHeadingTest, "Summary of game"},    // the judge's name of the game
+    FieldTest{summaryHeadingTest, kHeadingWord},         // the judge's name of the game
     FieldTest{fullNameTest, "Fullname:"},
     FieldTest{irregularTest, "Irregular:"},
     FieldTest{irregularFlagsTest, "", false,             // the irregularity letters become flags
               [](const GameRecord& r, const PassState&) {
                 return !r.irregularText.empty() && !allLettersFlagged(r, r.irregularText);
               }},
-    FieldTest{headingEpNumberTest, "Summary of game", false, noEpNumber}, // EP number inside
+    FieldTest{headingEpNumberTest, kHeadingWord, false, noEpNumber}, // EP number inside
     FieldTest{epHashTest, "EP#", false, noEpNumber},
     FieldTest{epColonTest, "EP:", false, noEpNumber},
     FieldTest{aolTest, "AOL", false, noEpNumber},
@@ -81,21 +82,24 @@ constexpr std::array kFieldTests{
               [](const GameRecord& r, const PassState&) { return r.partialPress; }},
     FieldTest{fakePartialTest, "Partial", false,         // fake partial press
               [](const GameRecord& r, const PassState&) { return !r.fakePartial; }},
-    FieldTest{startedTest, "Started:"},
-    FieldTest{startTest, "Start:"},
-    FieldTest{endedTest, "Ended:"},
-    FieldTest{endTest, "End:"},
-    FieldTest{gameStartedTest, "GAME STARTED:", true},   // trims the field
-    FieldTest{gameWonTest, "GAME WON:", true},           // trims the field
-    FieldTest{drawDeclaredTest, "DRAW DECLARED:", true}, // trims the field
-    FieldTest{gameTerminatedTest, "GAME TERMINATED:", true}, // trims the field
-    FieldTest{drawOrWinTest, "Draw:|Win:"},
+    FieldTest{startDateTest, "Started:"},
+    FieldTest{startDateTest, "Start:"},
+    FieldTest{endDateTest, "Ended:"},
+    FieldTest{endDateTest, "End:"},
+    FieldTest{writtenStartTest, "GAME STARTED:", true},  // trims the field
+    FieldTest{writtenEndTest, "GAME WON:", true},        // trims the field
+    FieldTest{writtenEndTest, "DRAW DECLARED:", true},   // trims the field
+    FieldTest{writtenEndTest, "GAME TERMINATED:", true}, // trims the field
+    FieldTest{drawLineTest, "Draw:"},
+    FieldTest{winLineTest, "Win:"},
     FieldTest{wonByTest, "The game was won by ", false,
               [](const GameRecord& r, const PassState&) {
                 return r.resultKind != ResultKind::kWon;
               }},
-    FieldTest{concessionTest, "Game '|The game was ", false, noResult}, // concessions
-    FieldTest{drawSentenceTest, "Game '|The game was ", false, noResult}, // draws (read on)
+    FieldTest{namedConcessionTest, "Game '", false, noResult},
+    FieldTest{concessionTest, "The game was conceded to ", false, noResult},
+    FieldTest{namedDrawTest, "Game '", false, noResult},  // draws read on
+    FieldTest{drawSentenceTest, "The game was declared a draw between ", false, noResult},
     FieldTest{winningCentresTest, "Winning Cent"},
     FieldTest{shortNumberTest, "BNC:|MNC:|MN:|BN:"},
     FieldTest{millerTest, "Miller"},
@@ -108,7 +112,7 @@ constexpr std::array kFieldTests{
     FieldTest{pointsTest, "Points:"},
 };
 // clang-format on
-static_assert(kFieldTests.size() == 37);
+static_assert(kFieldTests.size() == 40);
 static_assert(kFieldTests.size() <= 64, "one bit per test");
 
 // Calls `each` with every word of a test.

@@ -24,6 +24,9 @@ constexpr std::array kLevels{
     Level{"Expert", "E"}, Level{"Amateur", "M"},  Level{"Intermediate", "T"},
 };
 
+// Where a Miller or Boardman number stands after its word: after " Number:".
+constexpr long kAfterNumberHeading = 9;
+
 constexpr std::array<std::string_view, 3> kFakePartialSentences{
     "Partial may be Faked.", "Partial Fakes Broadcast.", "Partial always Fakes Broadcast."};
 
@@ -32,17 +35,17 @@ constexpr std::array<std::string_view, 3> kFakePartialSentences{
 void summaryHeadingTest(PassContext& pass) {
   // Assigned where it stands: a heading that names the game already named
   // costs no allocation.
-  pass.record.judgeGameName.assign(headingGameNameOf(pass.field));
+  pass.record.judgeGameName.assign(headingGameNameOf(pass.rest));
 }
 
 void fullNameTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  r.fullName.assign(trimmedFrom(pass.field, 10));
+  r.fullName.assign(trimmedOf(pass.rest));
 }
 
 void irregularTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  assignUpper(r.irregularText, trimmedFrom(pass.field, 11));
+  assignUpper(r.irregularText, trimmedOf(pass.rest));
 }
 
 void irregularFlagsTest(PassContext& pass) {
@@ -67,17 +70,21 @@ void headingEpNumberTest(PassContext& pass) {
 
 void epHashTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  r.epNumber.assign(withoutFinalStop(trimmedFrom(pass.field, 7)));
+  // The number is taken from the fourth character after the word.
+  r.epNumber.assign(withoutFinalStop(trimmedFrom(pass.rest, 4)));
 }
 
 void epColonTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  r.epNumber.assign(withoutFinalStop(trimmedFrom(pass.field, 4)));
+  r.epNumber.assign(withoutFinalStop(trimmedOf(pass.rest)));
 }
 
 void aolTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  r.epNumber = dropFinalStop("AOL " + trim(fromChar(pass.field, 5)));
+  // The number keeps the word and a blank before what stands from the second
+  // character after the word.
+  const std::string_view word = pass.field.substr(0, pass.field.size() - pass.rest.size());
+  r.epNumber = dropFinalStop(std::string(word) + " " + trim(fromChar(pass.rest, 2)));
 }
 
 void gunboatTest(PassContext& pass) {
@@ -92,20 +99,21 @@ void tournamentTest(PassContext& pass) {
 
 void flagsTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  const std::string_view value = trimmedFrom(pass.field, 7);
+  const std::string_view value = trimmedOf(pass.rest);
   if (equalsAnyCase(value, "NMR") || equalsAnyCase(value, "NMR."))
     r.setFlag(irregular::kNmrNotSignificant, true);
 }
 
 void pressTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  if (midOf(pass.field, 10, 4) == "None") {
+  // "None" counts where it stands from the fourth character after the word.
+  if (midOf(pass.rest, 4, 4) == "None") {
     r.whitePress = false;
     r.partialPress = false;
     if (r.gameKind == kPressGunboat) r.gameKind = kNonPressGunboat;
     return;
   }
-  const std::string_view value = trimmedFrom(pass.field, 7);
+  const std::string_view value = trimmedOf(pass.rest);
   if (value == "Grey" || value == "Grey.") {
     r.whitePress = false;
     r.greyPress = true;
@@ -125,28 +133,28 @@ void fakePartialTest(PassContext& pass) {
 
 void winningCentresTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  r.winningCentres = numericValue(trimmedFrom(pass.field, 17));
+  // The count stands after the rest of the heading ("res:" or "ers:").
+  r.winningCentres = numericValue(trimmedFrom(pass.rest, 5));
 }
 
 void shortNumberTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  // The value stands after the keyword's colon.
-  r.bncNumber.assign(trimmedFrom(pass.rest, 1));
+  r.bncNumber.assign(trimmedOf(pass.rest));
 }
 
 void millerTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  r.bncNumber.assign(trimmedFrom(pass.field, 15));
+  r.bncNumber.assign(trimmedFrom(pass.rest, kAfterNumberHeading));
 }
 
 void boardmanTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  r.bncNumber.assign(trimmedFrom(pass.field, 17));
+  r.bncNumber.assign(trimmedFrom(pass.rest, kAfterNumberHeading));
 }
 
 void accessTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  const std::string_view value = trimmedFrom(pass.field, 8);
+  const std::string_view value = trimmedOf(pass.rest);
   if (startsWithAnyCase(value, "SAME-SIT"))
     r.setFlag(irregular::kSameSite, true);
   else if (startsWithAnyCase(value, "ANY-SITE"))
@@ -155,12 +163,12 @@ void accessTest(PassContext& pass) {
 
 void levelTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  r.levelText.assign(withoutFinalStop(trimmedFrom(pass.field, 7)));
+  r.levelText.assign(withoutFinalStop(trimmedOf(pass.rest)));
 }
 
 void pointsTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  r.pointsText.assign(trimmedFrom(pass.field, 8));
+  r.pointsText.assign(trimmedOf(pass.rest));
   r.presetPoints = "1";
 }
 
