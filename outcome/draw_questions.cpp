@@ -1,6 +1,7 @@
 #include "outcome/draw_questions.h"
 
 #include "reader/readers.h"
+#include "record/forms.h"
 #include "record/irregular.h"
 #include "textio/number_text.h"
 #include "textio/printer.h"
@@ -128,7 +129,7 @@ void askDrawQuestions(GameRecord& r, Screen& screen, Console& console) {
     }
   }
 
-  if (r.presetPoints == "1") {
+  if (r.presetPoints == kPresetPoints) {
     out.endLine();
     out.line({"This game has preset points:"});
     for (long p = 1; p <= r.powerCount; ++p) {

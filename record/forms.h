@@ -8,6 +8,11 @@
 
 namespace gamrec {
 
+// The preset-points flag: whether the summary gave each power's points, which
+// the record file then lists after the chart.
+inline constexpr std::string_view kPresetPoints = "1";
+inline constexpr std::string_view kNoPresetPoints = "0";
+
 // Whether `date` is a date as the record keeps one, yymm: the last two digits
 // of the year, then the month from 01 to 12.
 bool isYymm(std::string_view date);

@@ -1,5 +1,7 @@
 #include "record/game_record.h"
 
+#include "record/forms.h"
+
 namespace gamrec {
 
 void setStartValues(GameRecord& record) {
@@ -9,7 +11,7 @@ void setStartValues(GameRecord& record) {
   record.whitePress = true;
   record.greyPress = false;
   record.partialPress = true;
-  record.presetPoints = "0";
+  record.presetPoints = kNoPresetPoints;
   record.irregularFlags.fill(false);
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "record/forms.h"
 #include "record/game_record.h"
 
 namespace gamrec {
@@ -254,7 +255,7 @@ void walkRecordLayout(Record& r, Visitor& v) {
       v.number(Entry(r.centreCounts, row, p),
                {"centreCounts", "centres of", Of::kRowPower, row, p});
   }
-  if (r.presetPoints == "1") {
+  if (r.presetPoints == kPresetPoints) {
     v.list("powerPoints");
     for (long p = 1; p <= r.powerCount && v.goesOn(); ++p)
       v.number(Entry(r.powerPoints, p), {"powerPoints", "preset points of", Of::kPower, 0, p});

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "record/forms.h"
 #include "record/game_kind.h"
 #include "record/irregular.h"
 #include "summary/field_text.h"
@@ -169,7 +170,7 @@ void levelTest(PassContext& pass) {
 void pointsTest(PassContext& pass) {
   GameRecord& r = pass.record;
   r.pointsText.assign(trimmedOf(pass.rest));
-  r.presetPoints = "1";
+  r.presetPoints = kPresetPoints;
 }
 
 std::string levelCodeFor(const std::string& levelText) {
