@@ -89,13 +89,20 @@ TEST(FileGames, AnEarlyEndStopsAnswersFromAFileButNotATerminal) {
 }
 
 // A game that ends after its last question leaves no answer behind: the run
-// goes on with the next, even with answers from a file.
+// goes on with the next, even with answers from a file. So does one halted in
+// its roster when its summary names its judge: no question comes after the
+// draw questions then.
 TEST(FileGames, AnEndAfterTheLastQuestionGoesOn) {
   RecordRefused files;
   files.files = examples().files;
+  std::ifstream rooted(
+      std::string(GAMREC_SOURCE_DIR) + "/tests/golden/halt_country_not_found/in/rooted.sum",
+      std::ios::binary);
+  files.files["rooted.sum"] = std::string(std::istreambuf_iterator<char>(rooted), {});
   ScriptedConsole console({"usef"});
-  const Filed filed = file(files, console, {"demo1", "gunboat"});
-  EXPECT_EQ(endsOf(filed), (std::vector<GameEnd>{GameEnd::kFailed, GameEnd::kWritten}));
+  const Filed filed = file(files, console, {"demo1", "rooted", "gunboat"});
+  EXPECT_EQ(endsOf(filed),
+            (std::vector<GameEnd>{GameEnd::kFailed, GameEnd::kHalted, GameEnd::kWritten}));
   EXPECT_EQ(console.answersUsed(), 1u);
 }
 

@@ -101,8 +101,7 @@ void runPhases(Platform& io, GameRecord& record, RunReport& report) {
   finishHeaderFacts(record);
 
   // Reference data and the variant's parameters.
-  loadVariantList(record, io.files, io.reading);
-  setVariantParameters(record);
+  setVariantParameters(record, loadVariantList(io.files, io.reading));
   if (record.variantCode.empty())
     Printer(screen).line({"Warning:  variant not recognised, standard parameters used"});
 
@@ -110,6 +109,8 @@ void runPhases(Platform& io, GameRecord& record, RunReport& report) {
   resolveResult(record, screen);
   summary.reopen(openSummary(io.files, summaryName, given, io.reading, report));
   askDrawQuestions(record, screen, io.console);
+  // Where the summary names the judge, no question comes after these.
+  if (!record.judgeCode.empty()) report.questionsDone = true;
 
   // Second pass: roster, centre chart and outcomes.
   readRoster(record, screen, summary);
@@ -119,8 +120,10 @@ void runPhases(Platform& io, GameRecord& record, RunReport& report) {
 
   // Review, then the game record file.
   completeRecord(record);
-  record.judgeCode = reviewGame(record, screen, io.console, io.files, io.reading);
+  const JudgeChoice judge = chooseJudge(record, screen, io.console, io.files, io.reading);
   report.questionsDone = true;
+  showJudgeAndSettings(record, judge, screen);
+  record.judgeCode = judge.code;
   std::ostringstream out;
   writeGameRecord(record, out);
   const std::string content = out.str();

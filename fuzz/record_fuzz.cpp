@@ -86,7 +86,7 @@ Json expectedJson(const GameRecord& r) {
   j["levelCode"] = Json(r.levelCode);
   j["presetPoints"] = Json(r.presetPoints);
   j["powerCount"] = r.powerCount;
-  if (r.variablePowerNames != 0) {
+  if (r.variablePowerNames) {
     j["powers"] = Json::array();
     for (long p = 1; p <= r.powerCount; ++p)
       j["powers"].push_back(

@@ -13,12 +13,6 @@ namespace {
 
 constexpr float kLastYear = 9999;
 
-// Marks that some variants print for centres that count for nobody.
-bool variantIgnoresMark(const std::string& variantCode, const std::string& mark) {
-  return (variantCode == "rn039A" && mark == "N") || (variantCode == "ru009A" && mark == "-") ||
-         variantCode == "rx003A";
-}
-
 [[noreturn]] void somethingWrong(const std::string& line) {
   throw RunEnd::error({"Something is wrong at", line});
 }
@@ -146,7 +140,7 @@ bool countOwnershipLine(GameRecord& r, const std::string& line, long row, long f
     }
     if (long p = powerByInitial(r, mark); p != 0) {
       r.centreCounts(row, p) += 1;
-    } else if (!variantIgnoresMark(r.variantCode, mark)) {
+    } else if (!chartIgnoresMark(r.variantCode, mark)) {
       return false;
     }
   }
@@ -160,7 +154,7 @@ bool countCountLine(GameRecord& r, const std::string& line, long row) {
     if (mark == ".") continue;
     if (long p = powerByInitial(r, mark); p != 0) {
       r.centreCounts(row, p) = numericValue(mid(line, column + 1, 2));
-    } else if (!variantIgnoresMark(r.variantCode, mark)) {
+    } else if (!chartIgnoresMark(r.variantCode, mark)) {
       return false;
     }
   }

@@ -1,6 +1,8 @@
 #include "outcome/draw_questions.h"
 
 #include "reader/readers.h"
+#include "record/forms.h"
+#include "record/irregular.h"
 #include "textio/number_text.h"
 #include "textio/printer.h"
 #include "textio/prompt.h"
@@ -12,6 +14,13 @@ namespace gamrec {
 namespace {
 
 constexpr std::string_view kNotInDatabase = "A country in the list of draws is not in the database";
+
+// The answers that are no participants.
+constexpr std::string_view kAbandoned = "ABA", kNmr = "NMR", kNoPoints = "NPA";
+
+// What stands among the participants for a list of names that cannot be made
+// initials: it names no power, so the operator is asked.
+constexpr std::string_view kUnreadList = "drawlist";
 
 // Reads a follow-up draw result after an NMR or NPA keyword.
 void followUp(GameRecord& r, Screen& screen, Console& console, std::string_view prompt,
@@ -27,16 +36,17 @@ void followUp(GameRecord& r, Screen& screen, Console& console, std::string_view 
 
 bool isKeywordResult(const std::string& result) {
   const std::string head = upper(left(result, 3));
-  return head == "ABA" || head == "NMR" || head == "NPA" || head == "WIN";
+  return head == kAbandoned || head == kNmr || head == kNoPoints || head == kWinKeyword;
 }
 
 void resolveResult(GameRecord& r, Screen& screen) {
   Printer out(screen);
-  if (r.result == "drawlist") {
-    if (r.variablePowerNames == 1) {
+  if (r.resultKind == ResultKind::kDrawList) {
+    if (r.variablePowerNames) {
       out.line({"BUG: Can't handle parsing draws and concessions for games with variable"});
       out.line({"     power names."});
       out.endLine();
+      r.result = kUnreadList;
     } else {
       std::string initials;
       bool unknown = false;
@@ -74,7 +84,7 @@ void resolveResult(GameRecord& r, Screen& screen) {
 }
 
 std::string initialsNoPowerHas(const GameRecord& r) {
-  if (r.participantsGiven != 1) return "";
+  if (!r.participantsGiven) return "";
   std::string unknown;
   for (char c : r.result) {
     const std::string letter(1, c);
@@ -94,32 +104,32 @@ void askDrawQuestions(GameRecord& r, Screen& screen, Console& console) {
     r.result = upper(askField(screen, console, "game where no points were awarded:"));
   }
 
-  r.participantsGiven = 0;
+  r.participantsGiven = false;
   for (;;) {
     const std::string head = left(r.result, 3);
-    if (head == "ABA") {
-      r.setFlag('C', 1);
+    if (head == kAbandoned) {
+      r.setFlag(irregular::kAbandonedGame, true);
       break;
     }
-    if (head == "NMR") {
-      r.setFlag('B', 1);
+    if (head == kNmr) {
+      r.setFlag(irregular::kNmrSignificant, true);
       followUp(r, screen, console,
                "What was the NMR draw result (RETURN for none): ", "NMR Draw Result: ");
-    } else if (head == "NPA") {
+    } else if (head == kNoPoints) {
       followUp(r, screen, console,
                "What was the NPA draw result (RETURN for none): ", "NPA Draw Result: ");
-    } else if (head == "WIN") {
+    } else if (head == kWinKeyword) {
       r.result = "";
       break;
     } else if (r.result.empty()) {
       break;
     } else {
-      r.participantsGiven = 1;
+      r.participantsGiven = true;
       break;
     }
   }
 
-  if (r.presetPoints == "1") {
+  if (r.presetPoints == kPresetPoints) {
     out.endLine();
     out.line({"This game has preset points:"});
     for (long p = 1; p <= r.powerCount; ++p) {
@@ -133,12 +143,12 @@ void askDrawQuestions(GameRecord& r, Screen& screen, Console& console) {
 
   out.endLine();
   out.line({"Variant: ", r.variantName});
-  if (r.unratedVariant != 0) r.setFlag('H', 1);
-  r.victoryCentresOverridden = 0;
+  if (r.unratedVariant) r.setFlag(irregular::kNotWorthRating, true);
+  r.victoryCentresOverridden = false;
   if (r.winningCentres > 0) {
     r.variantVictoryCentres = r.victoryCentres;
     r.victoryCentres = r.winningCentres;
-    r.victoryCentresOverridden = 1;
+    r.victoryCentresOverridden = true;
   }
   out.endLine();
 }

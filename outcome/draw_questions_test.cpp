@@ -117,7 +117,7 @@ TEST(DrawQuestions, OperatorAnswersAndKeywords) {
 
 TEST(DrawQuestions, DrawListOfKnownNamesGivesSortedInitials) {
   GameRecord r = recordFor("aa000A");
-  r.result = "drawlist";
+  r.resultKind = ResultKind::kDrawList;
   r.drawList[1] = "Turkey";
   r.drawList[2] = "Austria";
   r.drawCount = 2;
@@ -132,7 +132,7 @@ TEST(DrawQuestions, DrawListOfKnownNamesGivesSortedInitials) {
 // operator gives the result. An empty name is no country and is passed over.
 TEST(DrawQuestions, DrawListWithUnknownNameAsksTheOperator) {
   GameRecord r = recordFor("aa000A");
-  r.result = "drawlist";
+  r.resultKind = ResultKind::kDrawList;
   r.drawList[1] = "Austria";
   r.drawList[2] = "Englund";
   r.drawList[3] = "";
@@ -149,7 +149,7 @@ TEST(DrawQuestions, DrawListWithUnknownNameAsksTheOperator) {
 
 TEST(DrawQuestions, DrawListWithAnEmptyNameKeepsTheOthers) {
   GameRecord r = recordFor("aa000A");
-  r.result = "drawlist";
+  r.resultKind = ResultKind::kDrawList;
   r.drawList[1] = "";
   r.drawList[2] = "France";
   r.drawCount = 2;
@@ -162,7 +162,7 @@ TEST(DrawQuestions, DrawListWithAnEmptyNameKeepsTheOthers) {
 // sentence cannot be read: the tool says so, and the operator is asked.
 TEST(DrawQuestions, DrawListInVariablePowerNameVariant) {
   GameRecord r = recordFor("ab000J");
-  r.result = "drawlist";
+  r.resultKind = ResultKind::kDrawList;
   r.drawList[1] = "Austria";
   r.drawCount = 1;
   const Asked asked = ask(r, {"RB"});

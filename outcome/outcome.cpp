@@ -1,5 +1,7 @@
 #include "outcome/outcome.h"
 
+#include "record/forms.h"
+#include "record/irregular.h"
 #include "textio/number_text.h"
 #include "textio/text.h"
 
@@ -15,10 +17,10 @@ bool examinePower(GameRecord& r, long p, const ChartRow& row) {
   const float centres = r.centreCounts.at(row.index, p);
 
   bool inDraw = false, soleWinner = false;
-  if (finalRow && r.participantsGiven == 1) {
+  if (finalRow && r.participantsGiven) {
     if (r.result.size() == 1 && r.result == initial) {
       soleWinner = true;
-      r.wonFlag = 1;
+      r.wonFlag = true;
     } else if (r.result.size() > 1 && !initial.empty()) {
       inDraw = find(r.result, initial) > 0;
     }
@@ -33,7 +35,7 @@ bool examinePower(GameRecord& r, long p, const ChartRow& row) {
   if (centres == 0 && outcome.empty() && row.year != r.startYear) outcome = "Elim " + yy + ":";
   if ((soleWinner && finalRow) || (centres >= r.victoryCentres && r.result.size() <= 1)) {
     outcome = "WIN:";
-    r.wonFlag = 1;
+    r.wonFlag = true;
     r.winnerText = r.secondPowerMode != 0
                        ? trimRight(r.positionPowers.at(p, 1) + r.positionPowers.at(p, 2))
                        : initial;
@@ -47,29 +49,31 @@ bool examinePower(GameRecord& r, long p, const ChartRow& row) {
 
 void buildResultSentence(GameRecord& r) {
   const std::string last = r.finalSeason + r.finalYearText;
-  if (r.wonFlag == 1) {
+  if (r.wonFlag) {
     r.resultLine = r.winnerText + " won in " + r.finalYearText;
     r.resultTag = r.resultLine;
   }
   if (r.resultLine.empty()) {
-    if (r.participantsGiven == 1) {
+    if (r.participantsGiven) {
       r.resultLine = r.result + " draw in " + last;
       r.resultTag = r.resultLine;
     }
-    if (r.flag('C') == 1) {
-      r.resultLine = "Game abandoned in " + last;
-      r.resultTag = "Abandoned in " + last;
+    if (r.flag(irregular::kAbandonedGame)) {
+      r.resultLine = abandonedResultLine(last);
+      r.resultTag = abandonedResultTag(last);
     }
     if (r.resultLine.empty()) {
       r.resultLine = r.survivorInitials + " survived " + last;
       r.resultTag = r.resultLine;
     }
   }
-  if (r.victoryCentresOverridden == 1 && r.variantVictoryCentres != r.victoryCentres) {
+  if (r.victoryCentresOverridden && r.variantVictoryCentres != r.victoryCentres) {
     const std::string suffix = " VC=" + trim(numberText(r.victoryCentres));
     r.resultLine += suffix;
     r.resultTag += suffix;
-    r.setFlag(r.variantVictoryCentres > r.victoryCentres ? 'G' : 'R', 1);
+    r.setFlag(r.variantVictoryCentres > r.victoryCentres ? irregular::kReducedVictory
+                                                         : irregular::kIncreasedVictory,
+              true);
   }
 }
 

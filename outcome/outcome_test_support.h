@@ -14,12 +14,9 @@ inline GameRecord recordFor(const std::string& code, const std::string& displayN
   GameRecord r;
   setStartValues(r);
   r.variantCode = code;
-  if (!displayName.empty()) {
-    r.variantTableCode[1] = code;
-    r.variantTableName[1] = displayName;
-    r.variantTableCount = 1;
-  }
-  setVariantParameters(r);
+  ReferenceList variants;
+  if (!displayName.empty()) variants.entries.push_back({code, displayName});
+  setVariantParameters(r, variants);
   return r;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "record/irregular.h"
 #include "record/run_end.h"
 #include "summary/heading.h"
 #include "textio/number_text.h"
@@ -28,11 +29,11 @@ class RosterReader {
     line = readMasters(std::move(line));
     for (long p = 1;; ++p) {
       line = readPower(p, std::move(line));
-      if (r_.variablePowerNames != 0 && (line.empty() || startsWith(line, "Game param")))
+      if (r_.variablePowerNames && (line.empty() || startsWith(line, "Game param")))
         r_.powerCount = p;
       if (p >= r_.powerCount) break;
     }
-    if (r_.unflaggedRepeat == 1) throw RunEnd::halt({});
+    if (r_.unflaggedRepeat) throw RunEnd::halt({});
     if (r_.secondPowerMode != 0) pairPositions();
     skipToChart();
   }
@@ -47,15 +48,14 @@ class RosterReader {
     // where it stands: a summary may hold a long mail header, and one whose
     // lines join (a late carriage return) is all one line.
     std::string storage;
-    std::string_view item;
+    std::string_view heading;
     do {
       summary_.passFieldsNotBeginning(rosterHeading());
-      item = summary_.field(storage);
-    } while (!startsWith(item, "Summary of game"));
-    r_.summaryItem = item;
-    const std::string& heading = r_.summaryItem;
-    r_.judgeGameName = headingGameName(heading);
-    HeadingPhase phase = headingPhase(heading);
+      heading = summary_.field(storage);
+    } while (!startsWith(heading, kHeadingWord));
+    const std::string_view afterWord = heading.substr(kHeadingWord.size());
+    r_.judgeGameName = headingGameName(afterWord);
+    HeadingPhase phase = headingPhase(afterWord);
     r_.finalSeason = std::move(phase.season);
     r_.finalYearText = std::move(phase.yearText);
     r_.finalYear = numericValue(r_.finalYearText);
@@ -67,7 +67,8 @@ class RosterReader {
     out_.endLine();
     out_.endLine();
     // A year that is not where it is expected would make every chart row final.
-    if (r_.finalYear < r_.startYear) throw RunEnd::error({"Something is wrong at", heading});
+    if (r_.finalYear < r_.startYear)
+      throw RunEnd::error({"Something is wrong at", std::string(heading)});
   }
 
   // The master block; gives the line that follows it.
@@ -104,7 +105,7 @@ class RosterReader {
       r_.playerExtra(k, p) = columns.extra;
       if (k == 1) {
         r_.playerStartYear(1, p) = r_.startYear;
-        if (r_.variablePowerNames != 0) {
+        if (r_.variablePowerNames) {
           const std::string label = trim(columns.label);
           r_.powerName[p] = left(label, static_cast<long>(label.size()) - 1);
           r_.powerInitial[p] = left(r_.powerName.at(p), 1);
@@ -140,26 +141,30 @@ class RosterReader {
       // who also played (GM played, returned as GM, mercy position); I to M for
       // a player of two powers (returned as a second power, or played two at
       // once). Only an unexplained repeat halts the run.
-      int flags;
+      using namespace irregular;
+      bool explained;
       if (slot == 1) {
         out_.item("Master ");
-        flags = r_.flag('N') + r_.flag('S') + r_.flag('W');
+        explained =
+            r_.flag(kMasterPlayed) || r_.flag(kReturnedAsMaster) || r_.flag(kMasterPlayedMercy);
       } else {
         out_.item(r_.powerName.at(slot - 1));
         out_.item(" player ");
-        flags = r_.flag('I') + r_.flag('J') + r_.flag('K') + r_.flag('L') + r_.flag('M');
+        explained = r_.flag(kReturnedAfterElimination) || r_.flag(kReturnedUneliminated) ||
+                    r_.flag(kReturnedUneliminatedMercy) || r_.flag(kTwoPowers) ||
+                    r_.flag(kTwoPowersMercy);
       }
       out_.item(r_.personName.at(i));
       out_.item(" also appeared as ");
       out_.item(r_.powerName.at(p));
       out_.item(" player ");
       out_.item(name);
-      if (flags != 0 || r_.secondPowerMode != 0) {
+      if (explained || r_.secondPowerMode != 0) {
         out_.line({"."});
         out_.endLine();
       } else {
         out_.line({" and there are no appropriate flags set."});
-        r_.unflaggedRepeat = 1;
+        r_.unflaggedRepeat = true;
       }
     }
   }
@@ -177,7 +182,7 @@ class RosterReader {
   // Joins the blocks into playing positions: in mode 1 position i holds blocks i
   // and i + half, in mode 2 the first position also holds the last block.
   void pairPositions() {
-    r_.powerCount = r_.secondPowerMode == 1 ? r_.powerCount / 2 : r_.powerCount - 1;
+    r_.powerCount = positionCount(r_.powerCount, r_.secondPowerMode);
     for (long i = 1; i <= r_.powerCount; ++i) {
       r_.positionPowers(i, 1) = r_.positionInitial.at(i);
       r_.positionPowers(i, 2) = r_.positionInitial.at(i + r_.powerCount);
@@ -202,10 +207,10 @@ class RosterReader {
         out_.endLine();
       }
     }
-    if (r_.variantCode == "pw002A") {
+    if (const std::string_view heading = cityChartHeading(r_.variantCode); !heading.empty()) {
       std::string line;
       do line = summary_.line();
-      while (!startsWith(line, "Historical City"));
+      while (!startsWith(line, heading));
     }
   }
 
@@ -234,7 +239,7 @@ void readRoster(GameRecord& record, Screen& screen, SummaryFile& summary) {
 }
 
 const Words& rosterHeading() {
-  static const Words words{"Summary of game"};
+  static const Words words{kHeadingWord};
   return words;
 }
 

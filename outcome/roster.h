@@ -22,7 +22,7 @@ struct RosterColumns {
 RosterColumns splitRosterLine(std::string_view line);
 
 // Reads from the start of the reopened summary file up to the line that opens
-// the centre chart ("Historical", or "Historical City" for pw002A), filling the
+// the centre chart ("Historical", or the variant's city chart heading), filling the
 // roster fields. Ends the run at an unidentified country, after the roster when
 // a person was in two slots with no covering flag, and when the heading's year
 // lies before the variant's start.

@@ -12,6 +12,7 @@
 
 #include "platform/files_os.h"
 #include "platform/names.h"
+#include "record/ascii.h"
 #include "record/run_end.h"
 
 namespace gamrec {
@@ -20,8 +21,7 @@ namespace fs = std::filesystem;
 
 std::string foldCase(std::string_view name) {
   std::string folded(name);
-  for (char& c : folded)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (char& c : folded) c = asciiLower(c);
   return folded;
 }
 

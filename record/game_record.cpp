@@ -1,16 +1,18 @@
 #include "record/game_record.h"
 
+#include "record/forms.h"
+
 namespace gamrec {
 
 void setStartValues(GameRecord& record) {
   record.gameKind = "";
-  record.tournament = 0;
+  record.tournament = false;
   record.judgeCode = "";
-  record.whitePress = 1;
-  record.greyPress = 0;
-  record.partialPress = 1;
-  record.presetPoints = "0";
-  record.irregularFlags.fill(0);
+  record.whitePress = true;
+  record.greyPress = false;
+  record.partialPress = true;
+  record.presetPoints = kNoPresetPoints;
+  record.irregularFlags.fill(false);
 }
 
 }  // namespace gamrec

@@ -4,7 +4,10 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "record/ascii.h"
 
 namespace gamrec {
 
@@ -41,10 +44,22 @@ class Grid {
   List<List<T>> columns_;
 };
 
+// How the summary states the game's result.
+enum class ResultKind {
+  kNone,      // not at all, or by a "Draw:" or "Win:" line that names no one
+  kStated,    // by a "Draw:" or "Win:" line, whose value `result` holds
+  kWon,       // by "The game was won by ...": `result` holds kWinKeyword
+  kDrawList,  // by a concession or draw sentence: the names are in drawList, and
+              // `result` is empty until the questions turn them into initials
+};
+
+// The result of a game won, until the chart tells the winner; the operator may
+// answer it too.
+inline constexpr std::string_view kWinKeyword = "WIN";
+
 struct GameRecord {
-  // Run and reading state.
+  // The run's game.
   std::string gameName;
-  std::string summaryItem;  // the field or heading the readers have in hand
 
   // Header facts of the first pass.
   std::string judgeCode;
@@ -53,8 +68,8 @@ struct GameRecord {
   std::string irregularText;
   std::string epNumber;
   std::string gameKind;
-  int tournament = 0;
-  int whitePress = 0, greyPress = 0, partialPress = 0, fakePartial = 0;
+  bool tournament = false;
+  bool whitePress = false, greyPress = false, partialPress = false, fakePartial = false;
   std::string pressFlags;
   float winningCentres = 0;
   std::string bncNumber;
@@ -65,23 +80,18 @@ struct GameRecord {
   std::string variantCode;
   std::string variantText;
   std::string startDate, endDate;
-  std::string result;
+  ResultKind resultKind = ResultKind::kNone;
+  std::string result;  // the participants' initials, or a keyword (kWinKeyword, ABA, ...)
   List<std::string> drawList;
   long drawCount = 0;
 
-  // Irregularity flags, index 1 for code A to 26 for code Z. A character that is
-  // no code reads as 0 and sets nothing.
-  std::array<int, 27> irregularFlags{};
-  int flag(char code) const { return isCode(code) ? irregularFlags[indexOf(code)] : 0; }
-  void setFlag(char code, int value) {
+  // Irregularity flags, one per code A to Z (record/irregular.h). A character
+  // that is no code reads as unset and sets nothing.
+  std::array<bool, 26> irregularFlags{};
+  bool flag(char code) const { return isCode(code) && irregularFlags[indexOf(code)]; }
+  void setFlag(char code, bool value) {
     if (isCode(code)) irregularFlags[indexOf(code)] = value;
   }
-
-  // Reference lists.
-  List<std::string> variantTableCode, variantTableName;
-  long variantTableCount = 0;
-  List<std::string> judgeTableCode, judgeTableName;
-  long judgeTableCount = 0;
 
   // Variant parameters.
   std::string variantName;
@@ -91,19 +101,19 @@ struct GameRecord {
   long centreCount = 0, centresFirstLine = 0, centreColumnStep = 0, firstCentreColumn = 0;
   float victoryCentres = 0;
   int secondPowerMode = 0;
-  int variablePowerNames = 0, unratedVariant = 0;
+  bool variablePowerNames = false, unratedVariant = false;
 
   // Draw and result questions.
-  int participantsGiven = 0;
+  bool participantsGiven = false;
   List<float> powerPoints;
-  int victoryCentresOverridden = 0;
+  bool victoryCentresOverridden = false;
   float variantVictoryCentres = 0;
 
   // Roster of the second pass.
   std::string finalSeason;
   std::string finalYearText;
   float finalYear = 0;
-  int masterListed = 0;
+  int masterListed = 0;  // a number of the record file, 0 or 1 as the roster sets it
   long masterCount = 0;
   List<std::string> masterName, masterExtra;
   List<float> masterStartYear, masterEndYear;
@@ -114,7 +124,7 @@ struct GameRecord {
   long personCount = 0;
   List<std::string> personName;
   List<long> personSlot;
-  int unflaggedRepeat = 0;
+  bool unflaggedRepeat = false;
   List<std::string> positionInitial;
   Grid<std::string> positionPowers;  // (position, column 1 or 2)
   std::string pressLine;
@@ -124,13 +134,13 @@ struct GameRecord {
   List<float> rowYears;
   Grid<float> centreCounts;  // (row, power)
   Grid<std::string> playerOutcome;
-  int wonFlag = 0;
+  bool wonFlag = false;
   std::string winnerText, survivorInitials;
   std::string resultLine, resultTag;
 
  private:
-  static bool isCode(char code) { return code >= 'A' && code <= 'Z'; }
-  static size_t indexOf(char code) { return static_cast<size_t>(code - 'A' + 1); }
+  static bool isCode(char code) { return isAsciiUpper(code); }
+  static size_t indexOf(char code) { return static_cast<size_t>(code - 'A'); }
 };
 
 // The start values that differ from empty and zero, set once the summary file

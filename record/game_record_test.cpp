@@ -9,30 +9,35 @@ TEST(GameRecord, StartValues) {
   GameRecord record;
   // Values left over from anything before the start are replaced.
   record.gameKind = "B";
-  record.tournament = 1;
+  record.tournament = true;
   record.judgeCode = "USTR";
-  record.greyPress = 1;
+  record.greyPress = true;
   record.presetPoints = "1";
-  record.setFlag('A', 1);
-  record.setFlag('Z', 1);
+  record.setFlag('A', true);
+  record.setFlag('Z', true);
   setStartValues(record);
 
   EXPECT_EQ(record.gameKind, "");
-  EXPECT_EQ(record.tournament, 0);
+  EXPECT_FALSE(record.tournament);
   EXPECT_EQ(record.judgeCode, "");
-  EXPECT_EQ(record.whitePress, 1);
-  EXPECT_EQ(record.greyPress, 0);
-  EXPECT_EQ(record.partialPress, 1);
+  EXPECT_TRUE(record.whitePress);
+  EXPECT_FALSE(record.greyPress);
+  EXPECT_TRUE(record.partialPress);
   EXPECT_EQ(record.presetPoints, "0");
-  for (char code = 'A'; code <= 'Z'; ++code) EXPECT_EQ(record.flag(code), 0) << code;
+  for (char code = 'A'; code <= 'Z'; ++code) EXPECT_FALSE(record.flag(code)) << code;
 }
 
 TEST(GameRecord, FlagsAreOnePerLetter) {
   GameRecord record;
-  record.setFlag('A', 1);
-  record.setFlag('Z', 1);
+  record.setFlag('A', true);
+  record.setFlag('Z', true);
   for (char code = 'A'; code <= 'Z'; ++code)
-    EXPECT_EQ(record.flag(code), code == 'A' || code == 'Z' ? 1 : 0) << code;
+    EXPECT_EQ(record.flag(code), code == 'A' || code == 'Z') << code;
+  // A character that is no code sets nothing and reads as unset.
+  for (char c : {'@', '[', 'a', '\0'}) {
+    record.setFlag(c, true);
+    EXPECT_FALSE(record.flag(c)) << c;
+  }
 }
 
 TEST(List, EntriesNeverWrittenReadEmpty) {
@@ -80,7 +85,7 @@ TEST(Grid, EntriesNeverWrittenReadEmpty) {
   EXPECT_EQ(names.at(2, 1), "");
   EXPECT_EQ(years.at(2, 3), 1902);
   EXPECT_EQ(years.at(1, 3), 0);
-  // Beyond the old capacities of 14 players and 34 powers.
+  // Beyond 14 players and 34 powers.
   names(15, 35) = "far";
   EXPECT_EQ(names.at(15, 35), "far");
   EXPECT_EQ(names.at(2, 3), "p");

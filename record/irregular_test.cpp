@@ -40,7 +40,6 @@ TEST(LettersToFlags, SetsTheFlagOfEveryLetter) {
     GameRecord r;
     lettersToFlags(r, c.text);
     EXPECT_EQ(flagsToLetters(r), c.flags) << '"' << c.text << '"';
-    for (int flag : r.irregularFlags) EXPECT_TRUE(flag == 0 || flag == 1) << c.text;
   }
 }
 

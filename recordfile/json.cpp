@@ -67,26 +67,24 @@ class JsonWriter : public ShowingVisitor {
     if (item.of == LayoutItem::Of::kPower) json["players"].push_back(Json::array());
   }
 
-  void judgeLine(const GameRecord& r) {
-    json["judgeCode"] = textOf(trimRight(r.judgeCode));
-    if (r.judgeCode != "NNNN") json["fullName"] = textOf(r.fullName);
+  // Each field of the line by its key; a field padded to its columns without
+  // the padding.
+  void compoundLine(const CompoundLine& line, const GameRecord& r) {
+    const bool alone = !line.alone.empty() && r.*line.parts.front().text == line.alone;
+    for (const LinePart& part : line.parts) {
+      if (part.form == LinePart::Form::kMark) continue;
+      if (part.form == LinePart::Form::kNumber) {
+        json[std::string(part.key)] = numberOf(r.*part.number);
+      } else {
+        const std::string& text = r.*part.text;
+        json[std::string(part.key)] =
+            textOf(part.form == LinePart::Form::kPadded ? trimRight(text) : text);
+      }
+      if (alone) break;
+    }
   }
-  void settingsLine(const GameRecord& r) {
-    json["variantCode"] = textOf(r.variantCode);
-    json["pressFlags"] = textOf(r.pressFlags);
-    json["irregularText"] = textOf(trimRight(r.irregularText));
-    json["levelCode"] = textOf(r.levelCode);
-    json["presetPoints"] = textOf(r.presetPoints);
-    json["powerCount"] = r.powerCount;
-  }
-  void kindLine(const GameRecord& r) {
-    json["gameKind"] = textOf(r.gameKind);
-    json["victoryCentres"] = numberOf(r.victoryCentres);
-  }
-  void datesLine(const GameRecord& r) {
-    json["endDate"] = textOf(r.endDate);
-    json["startDate"] = textOf(r.startDate);
-  }
+  // The number of powers, which the later lists run over, follows the settings.
+  void learnPowerNames(const GameRecord& r) { json["powerCount"] = r.powerCount; }
   template <typename V>
   void outcomeLine(const V& outcome, const GameRecord&, const LayoutItem& item) {
     put(item, textOf(valueOf(outcome)));
@@ -106,8 +104,12 @@ class JsonWriter : public ShowingVisitor {
     switch (item.of) {
       case Of::kRecord:
         json[key] = std::move(value);
-        // The tag that ends every outcome line follows the result line.
-        if (key == "resultLine") json["resultTag"] = textOf(r_.resultTag);
+        // The tag that ends every outcome line, the same on each, follows the
+        // result line.
+        if (key == "resultLine") {
+          const LinePart& tag = kOutcomeLine.parts.back();
+          json[std::string(tag.key)] = textOf(r_.*tag.text);
+        }
         break;
       case Of::kPower:
         if (key == "powerPoints")

@@ -16,7 +16,7 @@ namespace gamrec {
 // from 127 up is written as a \u escape, so the text is plain ASCII and the
 // bytes can be had back exactly. powers, positionPowers and powerPoints are
 // there only when the file has their blocks (variablePowerNames,
-// secondPowerMode, presetPoints "1").
+// secondPowerMode, presetPoints kPresetPoints).
 std::string recordJson(const GameRecord& record);
 
 }  // namespace gamrec

@@ -2,6 +2,22 @@
 
 namespace gamrec {
 
+std::string LinePart::shownLabel() const {
+  std::string shown(label);
+  if (const size_t at = shown.find("{}"); at != std::string::npos)
+    shown.replace(at, 2, std::to_string(width));
+  return shown;
+}
+
+std::string CompoundLine::description() const {
+  std::string text = std::string(name) + " (";
+  for (const LinePart& part : parts)
+    text += (&part == &parts.front() ? "" : ", ") + part.shownLabel();
+  text += ")";
+  if (!alone.empty()) text += " or \"" + std::string(alone) + "\"";
+  return text;
+}
+
 std::string LayoutItem::text() const {
   std::string t(label);
   const std::string entry = std::to_string(k), power = std::to_string(p);

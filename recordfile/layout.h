@@ -3,13 +3,105 @@
 // layout is made here and nowhere else.
 #pragma once
 
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
+#include "record/forms.h"
 #include "record/game_record.h"
 
 namespace gamrec {
+
+// The mark that stands between the fields of a line that holds several.
+inline constexpr std::string_view kFieldMark = "XX";
+// The judge code of a game played on no judge: its judge line holds the code
+// alone, and the full name follows on a line of its own.
+inline constexpr std::string_view kNoJudgeCode = "NNNN";
+// What stands between a player's outcome and the result tag after it.
+inline constexpr std::string_view kTagMark = " ";
+
+// One part of a line that holds several fields, in the line's order: a field
+// of the record, or a mark between fields. `label` names the part in a
+// message, "{}" standing for its width; `key` is the JSON's name for the field.
+struct LinePart {
+  enum class Form {
+    kMark,    // the text `label`, as it stands
+    kText,    // a text of any length
+    kDate,    // a date (record/forms.h), or a text of any length where there is none
+    kPadded,  // a text cut or padded with blanks to `width` columns, kept with its padding
+    kFixed,   // a text of `width` characters
+    kAtMost,  // a text of at most `width` characters, as many as the line gives
+    kNumber,  // a printed number
+  };
+  Form form;
+  std::string_view label;
+  std::string_view key = {};
+  std::string GameRecord::*text = nullptr;  // a text's field; none for the value handed
+  float GameRecord::*number = nullptr;      // a number's field
+  size_t width = 0;
+
+  // The label with its width: "14 irregularity columns".
+  std::string shownLabel() const;
+};
+
+// A line that holds several fields, and how a message names it. A line that
+// is `alone` alone holds the first part's field and nothing else.
+struct CompoundLine {
+  std::string_view name;
+  std::span<const LinePart> parts;
+  std::string_view alone = {};
+
+  // The line as a message describes it: its name and its parts ("the dates
+  // line (end date, XX, start date)"), and the line that holds `alone`.
+  std::string description() const;
+};
+
+namespace layout {
+using Form = LinePart::Form;
+inline constexpr LinePart kMarkPart{Form::kMark, kFieldMark};
+
+inline constexpr std::array kJudgeParts{
+    LinePart{Form::kPadded, "judge code in {} columns", "judgeCode", &GameRecord::judgeCode,
+             nullptr, 10},
+    kMarkPart,
+    LinePart{Form::kText, "full name", "fullName", &GameRecord::fullName},
+};
+inline constexpr std::array kSettingsParts{
+    LinePart{Form::kText, "variant code", "variantCode", &GameRecord::variantCode},
+    kMarkPart,
+    LinePart{Form::kFixed, "{} press flags", "pressFlags", &GameRecord::pressFlags, nullptr, 4},
+    kMarkPart,
+    LinePart{Form::kPadded, "{} irregularity columns", "irregularText", &GameRecord::irregularText,
+             nullptr, 14},
+    LinePart{Form::kFixed, "level", "levelCode", &GameRecord::levelCode, nullptr, 1},
+    LinePart{Form::kFixed, "preset points", "presetPoints", &GameRecord::presetPoints, nullptr, 1},
+};
+inline constexpr std::array kKindParts{
+    LinePart{Form::kAtMost, "game kind", "gameKind", &GameRecord::gameKind, nullptr, 1},
+    kMarkPart,
+    LinePart{Form::kNumber, "victory centres", "victoryCentres", nullptr,
+             &GameRecord::victoryCentres},
+};
+inline constexpr std::array kDatesParts{
+    LinePart{Form::kDate, "end date", "endDate", &GameRecord::endDate},
+    kMarkPart,
+    LinePart{Form::kDate, "start date", "startDate", &GameRecord::startDate},
+};
+// The outcome is handed with the line, as an entry of the players' grid.
+inline constexpr std::array kOutcomeParts{
+    LinePart{Form::kText, "outcome"},
+    LinePart{Form::kMark, kTagMark},
+    LinePart{Form::kText, "result tag", "resultTag", &GameRecord::resultTag},
+};
+}  // namespace layout
+
+inline constexpr CompoundLine kJudgeLine{"the judge line", layout::kJudgeParts, kNoJudgeCode};
+inline constexpr CompoundLine kSettingsLine{"the settings line", layout::kSettingsParts};
+inline constexpr CompoundLine kKindLine{"the game kind line", layout::kKindParts};
+inline constexpr CompoundLine kDatesLine{"the dates line", layout::kDatesParts};
+inline constexpr CompoundLine kOutcomeLine{"an outcome line", layout::kOutcomeParts};
 
 // What one line, or one value of a line, holds. `key` is the JSON's name for
 // it: the record field's name, or for a count the list whose length it gives;
@@ -71,9 +163,9 @@ decltype(auto) valueOf(V&& value) {
 //   shortText(value, most, item)  a text line of at most `most` characters
 //   number(value, item)           a number line (a printed number)
 //   count(value, item, isCount)   a number line written from a count or a flag
-//   judgeLine(r), settingsLine(r), kindLine(r), datesLine(r)
-//                                 the lines that hold several fields
-//   outcomeLine(value, r, item)   a player's outcome, one blank, the result tag
+//   compoundLine(line, r)         a line that holds several fields of the record
+//                                 (kJudgeLine, kSettingsLine, kKindLine, kDatesLine)
+//   outcomeLine(value, r, item)   a player's outcome, then the rest of kOutcomeLine
 // and, around the optional blocks and the lists:
 //   learnPowerNames(r), learnPositions(r)
 //                                 before each optional block: a reader learns
@@ -99,14 +191,14 @@ template <typename Record, typename Visitor>
 void walkRecordLayout(Record& r, Visitor& v) {
   using Of = LayoutItem::Of;
   v.text(r.judgeGameName, {"judgeGameName", "game name"});
-  v.judgeLine(r);  // "NNNN" alone, or the judge code and the full name
-  if (r.judgeCode == "NNNN") v.text(r.fullName, {"fullName", "full name"});
+  v.compoundLine(kJudgeLine, r);
+  if (r.judgeCode == kNoJudgeCode) v.text(r.fullName, {"fullName", "full name"});
   v.text(r.epNumber, {"epNumber", "EP number"});
   v.text(r.bncNumber, {"bncNumber", "Boardman or Miller number"});
-  v.settingsLine(r);
+  v.compoundLine(kSettingsLine, r);
 
   v.learnPowerNames(r);
-  if (r.variablePowerNames != 0) {
+  if (r.variablePowerNames) {
     v.list("powers");
     v.count(r.powerCount, {"powers", "number of powers"}, true);
     for (long p = 1; p <= r.powerCount && v.goesOn(); ++p) {
@@ -125,7 +217,7 @@ void walkRecordLayout(Record& r, Visitor& v) {
     }
   }
 
-  v.kindLine(r);
+  v.compoundLine(kKindLine, r);
   v.count(r.masterListed, {"masterListed", "master listed"}, false);
   v.list("masters");
   v.count(r.masterCount, {"masters", "number of masters"}, true);
@@ -135,7 +227,7 @@ void walkRecordLayout(Record& r, Visitor& v) {
     v.number(Entry(r.masterStartYear, k), {"masterStartYear", "first year of", Of::kMaster, k});
     v.number(Entry(r.masterEndYear, k), {"masterEndYear", "last year of", Of::kMaster, k});
   }
-  v.datesLine(r);
+  v.compoundLine(kDatesLine, r);
   v.shortText(r.finalSeason, 1, {"finalSeason", "final season"});
   v.shortText(r.finalYearText, 4, {"finalYearText", "final year"});
   v.text(r.resultLine, {"resultLine", "result"});
@@ -163,7 +255,7 @@ void walkRecordLayout(Record& r, Visitor& v) {
       v.number(Entry(r.centreCounts, row, p),
                {"centreCounts", "centres of", Of::kRowPower, row, p});
   }
-  if (r.presetPoints == "1") {
+  if (r.presetPoints == kPresetPoints) {
     v.list("powerPoints");
     for (long p = 1; p <= r.powerCount && v.goesOn(); ++p)
       v.number(Entry(r.powerPoints, p), {"powerPoints", "preset points of", Of::kPower, 0, p});

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "record/ascii.h"
+#include "record/forms.h"
 #include "recordfile/layout.h"
 #include "textio/number_text.h"
 #include "textio/text.h"
@@ -14,8 +16,6 @@
 namespace gamrec {
 
 namespace {
-
-constexpr char kControlZ = 26;
 
 // One line of the file as a reader sees it, without its line end: its first
 // kMostTextKept bytes and its length.
@@ -39,8 +39,6 @@ enum class Finding {
   kOutcomeTag,
 };
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The text of a line as a message shows it: control bytes as \xNN, and a long
 // line cut short.
 std::string shown(std::string_view t) {
@@ -48,7 +46,7 @@ std::string shown(std::string_view t) {
   return visibleBytes(t.substr(0, kMost)) + (t.size() > kMost ? "..." : "");
 }
 
-std::string quoted(std::string_view t) { return "\"" + shown(t) + "\""; }
+std::string inQuotes(std::string_view t) { return "\"" + shown(t) + "\""; }
 
 // The value of a line that holds one number with blanks around it: an optional
 // sign, digits with at most one point, an optional exponent. Anything else, or
@@ -61,7 +59,7 @@ std::optional<float> numberIn(std::string_view t) {
   const size_t body = i;
   bool digits = false, point = false;
   for (; i < t.size(); ++i) {
-    if (isDigit(t[i])) {
+    if (isAsciiDigit(t[i])) {
       digits = true;
     } else if (t[i] == '.' && !point) {
       point = true;
@@ -74,7 +72,7 @@ std::optional<float> numberIn(std::string_view t) {
     ++i;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
     const size_t exponent = i;
-    while (i < t.size() && isDigit(t[i])) ++i;
+    while (i < t.size() && isAsciiDigit(t[i])) ++i;
     if (i == exponent) return std::nullopt;
   }
   if (i != t.size()) return std::nullopt;
@@ -86,30 +84,71 @@ std::optional<float> numberIn(std::string_view t) {
   return value;
 }
 
-// yymm: two digits of the year, then a month 01 to 12.
-bool isYymm(std::string_view date) {
-  if (date.size() != 4 || !std::all_of(date.begin(), date.end(), isDigit)) return false;
-  const int month = (date[2] - '0') * 10 + (date[3] - '0');
-  return month >= 1 && month <= 12;
+bool standsAt(std::string_view t, size_t at, std::string_view text) {
+  return at <= t.size() && t.substr(at).starts_with(text);
 }
 
-// The game kind line: one letter, "XX", the victory centres as a printed number.
-struct KindLine {
-  std::string gameKind;
-  std::string_view number;
-};
-
-std::optional<KindLine> kindLineIn(std::string_view t) {
-  KindLine kind;
-  if (t.size() >= 3 && t.substr(1, 2) == "XX") {
-    kind = {std::string(t.substr(0, 1)), t.substr(3)};
-  } else if (startsWith(t, "XX")) {
-    kind = {"", t.substr(2)};  // a kind left empty
-  } else {
-    return std::nullopt;
+// The columns a part takes whatever its value; none for a part of any length.
+std::optional<size_t> fixedWidth(const LinePart& part) {
+  switch (part.form) {
+    case LinePart::Form::kMark:
+      return part.label.size();
+    case LinePart::Form::kPadded:
+    case LinePart::Form::kFixed:
+      return part.width;
+    default:
+      return std::nullopt;
   }
-  if (!numberIn(kind.number)) return std::nullopt;
-  return kind;
+}
+
+// The text of each part of the line `t`, as `parts` lays them out; none when
+// the line does not fit them. A part of any length takes what the parts after
+// it leave when they all have fixed widths (a variant code, read from the
+// end); otherwise it runs to the mark after it: the first such mark, or for a
+// part of at most a few characters the one that leaves it the most.
+std::optional<std::vector<std::string_view>> partsOf(std::string_view t,
+                                                     std::span<const LinePart> parts) {
+  std::vector<std::string_view> values;
+  size_t at = 0;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const LinePart& part = parts[i];
+    size_t length = 0;
+    if (const std::optional<size_t> width = fixedWidth(part)) {
+      length = *width;
+      if (at + length > t.size()) return std::nullopt;
+      if (part.form == LinePart::Form::kMark && !standsAt(t, at, part.label)) return std::nullopt;
+    } else {
+      const std::span<const LinePart> after = parts.subspan(i + 1);
+      size_t tail = 0;
+      bool fixedTail = true;
+      for (const LinePart& later : after) {
+        const std::optional<size_t> width = fixedWidth(later);
+        fixedTail = fixedTail && width;
+        tail += width.value_or(0);
+      }
+      if (fixedTail) {
+        if (at + tail > t.size()) return std::nullopt;
+        length = t.size() - tail - at;
+      } else if (after.front().form == LinePart::Form::kMark) {
+        const std::string_view mark = after.front().label;
+        if (part.form == LinePart::Form::kAtMost) {
+          length = std::min(part.width, t.size() - at);
+          while (!standsAt(t, at + length, mark))
+            if (length-- == 0) return std::nullopt;
+        } else {
+          const size_t found = t.find(mark, at);
+          if (found == std::string_view::npos) return std::nullopt;
+          length = found - at;
+        }
+      } else {
+        return std::nullopt;  // two parts of any length with no mark between
+      }
+    }
+    values.push_back(t.substr(at, length));
+    at += length;
+  }
+  if (at != t.size()) return std::nullopt;
+  return values;
 }
 
 // The findings met so far: one per kind, on the first line that has it, with
@@ -235,16 +274,14 @@ class LineStream {
 };
 
 // The result tag that every player's outcome line ends in (after one blank),
-// found one line at a time: the result line itself, or "Abandoned in " and
-// the phase where the result line says "Game abandoned in ". Failing that, the
-// longest ending after a blank of the first line that all the lines share.
+// found one line at a time: the result line itself, or an abandoned game's tag
+// where the result line is an abandoned game's. Failing that, the longest
+// ending after a blank of the first line that all the lines share.
 class ResultTag {
  public:
   void add(const HeldLine& line, const std::string& resultLine) {
     if (lines_++ == 0) {
-      constexpr std::string_view kAbandoned = "Game abandoned in ";
-      if (startsWith(resultLine, kAbandoned))
-        abandoned_ = "Abandoned in " + resultLine.substr(kAbandoned.size());
+      abandoned_ = abandonedTagFor(resultLine);
       result_ = resultLine;
       first_ = line.text;
       firstLine_ = line.number;
@@ -265,16 +302,16 @@ class ResultTag {
     if (cut_) return std::nullopt;
     if (abandonedShared_) return *abandoned_;
     if (resultShared_) return result_;
-    for (size_t blank = first_.find(' '); blank != std::string::npos;
-         blank = first_.find(' ', blank + 1))
-      if (first_.size() - blank <= common_) return first_.substr(blank + 1);
+    for (size_t mark = first_.find(kTagMark); mark != std::string::npos;
+         mark = first_.find(kTagMark, mark + 1))
+      if (first_.size() - mark <= common_) return first_.substr(mark + kTagMark.size());
     return std::nullopt;
   }
 
  private:
   static bool endsWithTag(std::string_view line, std::string_view tag) {
-    return line.size() > tag.size() && line[line.size() - tag.size() - 1] == ' ' &&
-           endsWith(line, tag);
+    return line.size() >= tag.size() + kTagMark.size() &&
+           line.substr(0, line.size() - tag.size()).ends_with(kTagMark) && endsWith(line, tag);
   }
   static size_t commonEnding(std::string_view a, std::string_view b) {
     size_t n = 0;
@@ -306,7 +343,7 @@ class RecordParser {
   void read() {
     walkRecordLayout(r_, *this);
     if (!failed() && peek())
-      fail(lineNumber(), "expected the end of the file, found " + quoted(peek()->text));
+      fail(lineNumber(), "expected the end of the file, found " + inQuotes(peek()->text));
     if (!failed()) finishOutcomes();
     while (peek()) advance();
     reading_.lineCount = lines_.count();
@@ -370,42 +407,41 @@ class RecordParser {
     valueOf(target) = static_cast<std::remove_cvref_t<decltype(valueOf(target))>>(result);
   }
 
-  void judgeLine(GameRecord& r) {
-    constexpr const char* kExpected =
-        "the judge line (judge code in 10 columns, XX, full name) or \"NNNN\"";
-    const HeldLine* line = take([&] { return std::string(kExpected); });
+  // A line of several fields, split as its parts lay it out: its numbers must
+  // read as numbers, and a number not in the printed form or a date that is
+  // not one is noted.
+  void compoundLine(const CompoundLine& layoutLine, GameRecord& r) {
+    const HeldLine* line = take([&] { return layoutLine.description(); });
     if (!line) return;
-    if (line->text == "NNNN") {
+    const std::span<const LinePart> parts = layoutLine.parts;
+    if (!layoutLine.alone.empty() && line->text == layoutLine.alone) {
+      r.*parts.front().text = std::string(layoutLine.alone);
       advance();
-      r.judgeCode = "NNNN";
       return;
     }
-    const std::string_view t = line->text;
-    if (!line->whole() || t.size() < 12 || t.substr(10, 2) != "XX") return refuse(kExpected, line);
+    const std::optional<std::vector<std::string_view>> values =
+        line->whole() ? partsOf(line->text, parts) : std::nullopt;
+    if (!values) return refuse(layoutLine.description(), line);
+    std::vector<float> numbers(parts.size());
+    for (size_t i = 0; i < parts.size(); ++i) {
+      if (parts[i].form != LinePart::Form::kNumber) continue;
+      const std::optional<float> value = numberIn((*values)[i]);
+      if (!value) return refuse(layoutLine.description(), line);
+      numbers[i] = *value;
+    }
+    for (size_t i = 0; i < parts.size(); ++i) {
+      const LinePart& part = parts[i];
+      const std::string_view value = (*values)[i];
+      if (part.form == LinePart::Form::kNumber) {
+        checkPrintedForm(value, numbers[i]);
+        r.*part.number = numbers[i];
+      } else if (part.text) {
+        if (part.form == LinePart::Form::kDate && !value.empty() && !isYymm(value))
+          note(Finding::kDate, part.shownLabel() + " " + inQuotes(value) + " is not yymm");
+        r.*part.text = std::string(value);
+      }
+    }
     advance();
-    r.judgeCode = std::string(t.substr(0, 10));
-    r.fullName = std::string(t.substr(12));
-  }
-
-  // Variant code, "XX", four press flags, "XX", 14 columns of irregularity
-  // letters, level code, preset-points flag: read from the end, as the code
-  // before them has no fixed width.
-  void settingsLine(GameRecord& r) {
-    constexpr const char* kExpected =
-        "the settings line (variant code, XX, 4 press flags, XX, 14 irregularity columns, "
-        "level, preset points)";
-    const HeldLine* line = take([&] { return std::string(kExpected); });
-    if (!line) return;
-    const std::string_view t = line->text;
-    const size_t n = t.size();
-    if (!line->whole() || n < 24 || t.substr(n - 24, 2) != "XX" || t.substr(n - 18, 2) != "XX")
-      return refuse(kExpected, line);
-    advance();
-    r.variantCode = std::string(t.substr(0, n - 24));
-    r.pressFlags = std::string(t.substr(n - 22, 4));
-    r.irregularText = std::string(t.substr(n - 16, 14));
-    r.levelCode = std::string(t.substr(n - 2, 1));
-    r.presetPoints = std::string(t.substr(n - 1, 1));
   }
 
   // Whether the block of power names is there, and with it the number of
@@ -415,16 +451,15 @@ class RecordParser {
   // its count.
   void learnPowerNames(GameRecord& r) {
     if (failed()) return;
-    setVariantParameters(r);
+    setVariantParameters(r, ReferenceList{});  // a record names no variant, it has its code
     knownVariant_ = r.variantCode.empty() || knownVariantCode(r.variantCode);
     if (knownVariant_) {
-      if (r.variablePowerNames == 0 && r.secondPowerMode == 1) r.powerCount /= 2;
-      if (r.variablePowerNames == 0 && r.secondPowerMode == 2) r.powerCount -= 1;
+      if (!r.variablePowerNames) r.powerCount = positionCount(r.powerCount, r.secondPowerMode);
       return;
     }
-    const HeldLine* line = take([] { return std::string(kKindExpected); });
+    const HeldLine* line = take([] { return kKindLine.description(); });
     if (!line) return;
-    r.variablePowerNames = line->whole() && line->text.size() >= 2 && numberIn(line->text) ? 1 : 0;
+    r.variablePowerNames = line->whole() && line->text.size() >= 2 && numberIn(line->text);
   }
 
   // Whether the block of positions is there. For a variant this tool does not
@@ -435,10 +470,11 @@ class RecordParser {
     if (failed() || knownVariant_) return;
     const HeldLine* line = peek();
     r.secondPowerMode = line && line->length <= 1 ? 1 : 0;
-    countingPositions_ = r.secondPowerMode != 0 && r.variablePowerNames == 0;
+    countingPositions_ = r.secondPowerMode != 0 && !r.variablePowerNames;
     if (countingPositions_) r.powerCount = 0;
-    if (r.variablePowerNames == 0 && r.secondPowerMode == 0)
-      fail(lineNumber(), "cannot tell the number of powers: variant code " + quoted(r.variantCode) +
+    if (!r.variablePowerNames && r.secondPowerMode == 0)
+      fail(lineNumber(), "cannot tell the number of powers: variant code " +
+                             inQuotes(r.variantCode) +
                              " is not one this tool knows, and the record lists neither power "
                              "names nor positions");
   }
@@ -451,34 +487,7 @@ class RecordParser {
     return true;
   }
 
-  void kindLine(GameRecord& r) {
-    const HeldLine* line = take([] { return std::string(kKindExpected); });
-    if (!line) return;
-    const std::optional<KindLine> kind =
-        line->whole() ? kindLineIn(line->text) : std::optional<KindLine>();
-    if (!kind) return refuse(kKindExpected, line);
-    const float value = *numberIn(kind->number);
-    checkPrintedForm(kind->number, value);
-    advance();
-    r.gameKind = kind->gameKind;
-    r.victoryCentres = value;
-  }
-
-  void datesLine(GameRecord& r) {
-    constexpr const char* kExpected = "the dates line (end date, XX, start date)";
-    const HeldLine* line = take([] { return std::string(kExpected); });
-    if (!line) return;
-    const size_t xx = line->text.find("XX");
-    if (!line->whole() || xx == std::string::npos) return refuse(kExpected, line);
-    r.endDate = line->text.substr(0, xx);
-    r.startDate = line->text.substr(xx + 2);
-    for (const auto& [which, date] : {std::pair{"end", &r.endDate}, {"start", &r.startDate}})
-      if (!date->empty() && !isYymm(*date))
-        note(Finding::kDate, std::string(which) + " date " + quoted(*date) + " is not yymm");
-    advance();
-  }
-
-  // The outcome, one blank and the result tag that all the players share.
+  // The outcome and the result tag that all the players share after it.
   template <typename V>
   void outcomeLine(V&& target, const GameRecord& r, const LayoutItem& item) {
     const HeldLine* line = takeText(item);
@@ -489,9 +498,6 @@ class RecordParser {
   }
 
  private:
-  static constexpr const char* kKindExpected =
-      "the game kind line (game kind, XX, victory centres)";
-
   bool failed() const { return reading_.fault.has_value(); }
   long lineNumber() const { return taken_ + 1; }
 
@@ -515,7 +521,7 @@ class RecordParser {
   }
   void refuse(const std::string& expected, const HeldLine* line) {
     fail(lineNumber(), "expected " + expected + ", found " +
-                           (line ? quoted(line->text) : std::string("the end of the file")));
+                           (line ? inQuotes(line->text) : std::string("the end of the file")));
   }
   void note(Finding kind, std::string text) { findings_.note(kind, lineNumber(), std::move(text)); }
 
@@ -554,8 +560,8 @@ class RecordParser {
   void checkPrintedForm(std::string_view t, float value) {
     const std::string printed = printedNumber(value);
     if (t != printed)
-      note(Finding::kNumberForm, "number not in the printed-number form: " + quoted(t) +
-                                     " is written " + quoted(printed));
+      note(Finding::kNumberForm, "number not in the printed-number form: " + inQuotes(t) +
+                                     " is written " + inQuotes(printed));
   }
 
   // The result tag is taken off every outcome; when the lines share none,
@@ -573,7 +579,7 @@ class RecordParser {
     for (long p = 1; p <= r_.powerCount; ++p) {
       for (long k = 1; k <= r_.playerCount.at(p); ++k) {
         std::string& outcome = r_.playerOutcome(k, p);
-        outcome.resize(outcome.size() - tag->size() - 1);
+        outcome.resize(outcome.size() - tag->size() - kTagMark.size());
       }
     }
   }

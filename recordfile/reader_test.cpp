@@ -288,6 +288,60 @@ TEST(RecordReader, ReadsBothFormsOfTheJudgeLine) {
   }
 }
 
+// The lines of several fields are split as their parts lay them out: fixed
+// columns from the end of the settings line, the game kind as long as the line
+// gives it, the dates at their first mark.
+TEST(RecordReader, SplitsTheLinesOfSeveralFields) {
+  const struct {
+    size_t line;  // from 0
+    const char* text;
+    const char* fields;  // the line's fields joined by "|", or the fault
+  } cases[] = {
+      {4, "aa000AXXW-P-XX              A0", "aa000A|W-P-|              |A|0"},
+      {4, "XXW-P-XXBH            A0", "|W-P-|BH            |A|0"},
+      {4, "aa000AXXXXXXXXABCDEFGHIJKLMN-0", "aa000A|XXXX|ABCDEFGHIJKLMN|-|0"},
+      {4, "aa000AXXW-P-X              A0",
+       "5: expected the settings line (variant code, XX, 4 press flags, XX, 14 irregularity "
+       "columns, level, preset points), found \"aa000AXXW-P-X              A0\""},
+      {4, "XXW-P-XX             A0",
+       "5: expected the settings line (variant code, XX, 4 press flags, XX, 14 irregularity "
+       "columns, level, preset points), found \"XXW-P-XX             A0\""},
+      {5, "AXX 18 ", "A|18"},
+      {5, "XXX 18 ", "X|18"},  // the kind takes its one character where it can
+      {5, "XX 18 ", "|18"},
+      {5, "AXX", "6: expected the game kind line (game kind, XX, victory centres), found \"AXX\""},
+      {5, "ABXX 18 ",
+       "6: expected the game kind line (game kind, XX, victory centres), found \"ABXX 18 \""},
+      {12, "9507XX9412", "9507|9412"},
+      {12, "XX", "|"},
+      {12, "9507XX9412XX", "9507|9412XX"},  // the first mark parts the dates
+      {12, "95079412",
+       "13: expected the dates line (end date, XX, start date), found \"95079412\""},
+  };
+  for (const auto& c : cases) {
+    Lines lines = demoLines();
+    lines[c.line] = c.text;
+    const RecordReading reading = readGameRecord(crlf(lines));
+    const GameRecord& r = reading.record;
+    std::string fields;
+    if (reading.fault) {
+      fields = std::to_string(reading.fault->line) + ": " + reading.fault->text;
+    } else if (c.line == 4) {
+      fields = r.variantCode + "|" + r.pressFlags + "|" + r.irregularText + "|" + r.levelCode +
+               "|" + r.presetPoints;
+    } else if (c.line == 5) {
+      fields = r.gameKind + "|" + std::to_string(static_cast<int>(r.victoryCentres));
+    } else {
+      fields = r.endDate + "|" + r.startDate;
+    }
+    EXPECT_EQ(fields, c.fields) << c.text;
+    // Written again, a line read whole gives its bytes back.
+    if (!reading.fault) {
+      EXPECT_EQ(written(r), crlf(lines)) << c.text;
+    }
+  }
+}
+
 // A small finished game of `powers` powers with one player each and one chart
 // row, as the tool would hold it before writing.
 GameRecord smallRecord(const std::string& variantCode, long powers) {

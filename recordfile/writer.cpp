@@ -9,6 +9,21 @@ namespace gamrec {
 
 namespace {
 
+// The text of `part` on its line: a mark, or the record's field in its form;
+// `handed` for the part whose value is handed with the line.
+std::string partText(const LinePart& part, const GameRecord& r, std::string_view handed) {
+  switch (part.form) {
+    case LinePart::Form::kMark:
+      return std::string(part.label);
+    case LinePart::Form::kNumber:
+      return printedNumber(r.*part.number);
+    case LinePart::Form::kPadded:
+      return padToWidth(r.*part.text, static_cast<long>(part.width));
+    default:
+      return part.text ? r.*part.text : std::string(handed);
+  }
+}
+
 // Writes each line of the layout from the record's values.
 class FileWriter : public ShowingVisitor {
  public:
@@ -33,26 +48,24 @@ class FileWriter : public ShowingVisitor {
     file_.endLine();
   }
 
-  void judgeLine(const GameRecord& r) {
-    if (r.judgeCode == "NNNN")
-      file_.line({"NNNN"});
-    else
-      file_.line({padToWidth(r.judgeCode, 10), "XX", r.fullName});
+  void compoundLine(const CompoundLine& line, const GameRecord& r) {
+    if (!line.alone.empty() && r.*line.parts.front().text == line.alone) {
+      file_.line({line.alone});
+      return;
+    }
+    writeParts(line, r, {});
   }
-  void settingsLine(const GameRecord& r) {
-    file_.line({r.variantCode, "XX", r.pressFlags, "XX", padToWidth(r.irregularText, 14),
-                r.levelCode, r.presetPoints});
-  }
-  void kindLine(const GameRecord& r) {
-    file_.line({r.gameKind, "XX", printedNumber(r.victoryCentres)});
-  }
-  void datesLine(const GameRecord& r) { file_.line({r.endDate, "XX", r.startDate}); }
   template <typename V>
   void outcomeLine(const V& outcome, const GameRecord& r, const LayoutItem&) {
-    file_.line({valueOf(outcome), " ", r.resultTag});
+    writeParts(kOutcomeLine, r, valueOf(outcome));
   }
 
  private:
+  void writeParts(const CompoundLine& line, const GameRecord& r, std::string_view handed) {
+    for (const LinePart& part : line.parts) file_.item(partText(part, r, handed));
+    file_.endLine();
+  }
+
   Printer file_;
 };
 

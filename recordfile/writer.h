@@ -8,9 +8,10 @@
 
 namespace gamrec {
 
-// Writes the game record file's lines to `out`, each ended by CR LF. The judge
-// code (unless it is "NNNN") is written cut or padded to 10 characters and the
-// irregularity letters to 14; the record keeps its own values.
+// Writes the game record file's lines to `out`, each ended by CR LF, as
+// recordfile/layout.h lays them out. A field written cut or padded to its
+// columns (the judge code, the irregularity letters) keeps its own value in the
+// record.
 void writeGameRecord(const GameRecord& record, std::ostream& out);
 
 }  // namespace gamrec

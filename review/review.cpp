@@ -1,6 +1,7 @@
 #include "review/review.h"
 
 #include "reader/readers.h"
+#include "record/game_kind.h"
 #include "record/irregular.h"
 #include "record/run_end.h"
 #include "textio/number_text.h"
@@ -45,7 +46,7 @@ void showPlayers(const GameRecord& r, Screen& screen) {
 void showDescriptionLines(const GameRecord& record, Screen& screen) {
   Printer out(screen);
   for (char code = 'A'; code <= 'Z'; ++code)
-    if (record.flag(code) != 0 && !irregularDescription(code).empty())
+    if (record.flag(code) && !irregularDescription(code).empty())
       out.line({irregularDescription(code)});
 }
 
@@ -58,28 +59,28 @@ void showIrregularities(const GameRecord& r, Screen& screen) {
     showDescriptionLines(r, screen);
     out.endLine();
   }
-  if (r.flag('A') == 1 && r.flag('B') == 0) {
+  if (r.flag(irregular::kNmrNotSignificant) && !r.flag(irregular::kNmrSignificant)) {
     screen.bells(kWarningBells);
     out.line({"NMR Not significant, should this be NMR significant (B)?"});
   }
 }
 
 // Asks until the answer is a code of the judge list.
-std::string askJudge(const GameRecord& judges, Screen& screen, Console& console) {
+std::string askJudge(const ReferenceList& judges, Screen& screen, Console& console) {
   Printer out(screen);
   std::string code;
   while (code.empty()) {
     out.line({"Where was this game played?"});
-    for (long i = 1; i <= judges.judgeTableCount; ++i) {
+    for (const ReferenceList::Entry& judge : judges.entries) {
       out.item("   ");
-      out.item(judges.judgeTableCode.at(i));
+      out.item(judge.code);
       out.tab(10);
-      out.item(judges.judgeTableName.at(i));
+      out.item(judge.name);
       out.endLine();
     }
     out.endLine();
     code = upper(askField(screen, console, ""));
-    if (findJudge(judges, code) == 0) {
+    if (!judges.find(code)) {
       code = "";
       out.line({"Invalid Entry"});
       out.endLine();
@@ -88,9 +89,9 @@ std::string askJudge(const GameRecord& judges, Screen& screen, Console& console)
   return code;
 }
 
-void showJudge(const GameRecord& judges, const std::string& code, Screen& screen) {
+void showJudge(const ReferenceList& judges, const std::string& code, Screen& screen) {
   Printer out(screen);
-  if (findJudge(judges, code) == 0) {
+  if (!judges.find(code)) {
     screen.bells(kWarningBells);
     out.line({code, " isn't in list of Judges"});
     out.endLine();
@@ -134,16 +135,7 @@ void showSettings(const GameRecord& r, Screen& screen) {
   out.item("Variant: ");
   out.item(r.variantName);
   out.zone();
-  if (r.gameKind == "A")
-    out.endLine();
-  else if (r.gameKind == "B")
-    out.line({"Press Gunboat"});
-  else if (r.gameKind == "C")
-    out.line({"Non-Press Gunboat"});
-  else if (r.gameKind == "G")
-    out.line({"Partial-Press Gunboat"});
-  else if (r.gameKind == "F")
-    out.line({"Non-Press Gunboat Tournament"});
+  if (const std::optional<std::string_view> kind = kindShown(r.gameKind)) out.line({*kind});
   out.line({"Filename: ", r.gameName});
 }
 
@@ -154,23 +146,32 @@ void completeRecord(GameRecord& record) {
     for (long k = 1; k <= record.playerCount.at(p); ++k)
       if (record.playerOutcome.at(k, p).empty()) record.playerOutcome(k, p) = "Not significant";
   if (record.masterCount == 0) record.masterCount = 1;
-  if (record.flag('E') == 1 && record.flag('F') == 1) record.setFlag('E', 0);
+  if (record.flag(irregular::kAnySite) && record.flag(irregular::kAnySiteManySameSite))
+    record.setFlag(irregular::kAnySite, false);
   record.irregularText = flagsToLetters(record);
+}
+
+JudgeChoice chooseJudge(const GameRecord& record, Screen& screen, Console& console,
+                        FileSystem& files, const ReadOptions& reading) {
+  showPlayers(record, screen);
+  showIrregularities(record, screen);
+  JudgeChoice choice{record.judgeCode, loadJudgeList(files, reading)};
+  if (record.judgeCode.empty() && choice.judges.entries.empty())
+    throw RunEnd::error({"judge.h lists no judges"});
+  if (choice.code.empty()) choice.code = askJudge(choice.judges, screen, console);
+  return choice;
+}
+
+void showJudgeAndSettings(const GameRecord& record, const JudgeChoice& judge, Screen& screen) {
+  showJudge(judge.judges, judge.code, screen);
+  showSettings(record, screen);
 }
 
 std::string reviewGame(const GameRecord& record, Screen& screen, Console& console,
                        FileSystem& files, const ReadOptions& reading) {
-  showPlayers(record, screen);
-  showIrregularities(record, screen);
-  GameRecord judges;
-  loadJudgeList(judges, files, reading);
-  if (record.judgeCode.empty() && judges.judgeTableCount < 1)
-    throw RunEnd::error({"judge.h lists no judges"});
-  const std::string judgeCode =
-      record.judgeCode.empty() ? askJudge(judges, screen, console) : record.judgeCode;
-  showJudge(judges, judgeCode, screen);
-  showSettings(record, screen);
-  return judgeCode;
+  const JudgeChoice judge = chooseJudge(record, screen, console, files, reading);
+  showJudgeAndSettings(record, judge, screen);
+  return judge.code;
 }
 
 }  // namespace gamrec

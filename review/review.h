@@ -8,6 +8,7 @@
 #include "platform/screen.h"
 #include "reader/input_file.h"
 #include "record/game_record.h"
+#include "varparm/reference_files.h"
 
 namespace gamrec {
 
@@ -17,12 +18,24 @@ namespace gamrec {
 // irregularText takes the letters of the flags.
 void completeRecord(GameRecord& record);
 
+// The judge code to file, and the judge list it was looked up in.
+struct JudgeChoice {
+  std::string code;
+  ReferenceList judges;
+};
+
 // Shows the completed record without changing it, loading judge.h for the
 // judge list. Gives the judge code to file: the record's own, or, when it has
 // none, the one the operator picks from the list; that is the one thing the
 // review decides. Halts the run when a date is missing.
 std::string reviewGame(const GameRecord& record, Screen& screen, Console& console,
                        FileSystem& files, const ReadOptions& reading = {});
+// reviewGame in its two parts: the players and irregularities shown and the
+// judge chosen, which is the last question a run can ask; then the judge and
+// the settings shown, which may halt the run.
+JudgeChoice chooseJudge(const GameRecord& record, Screen& screen, Console& console,
+                        FileSystem& files, const ReadOptions& reading = {});
+void showJudgeAndSettings(const GameRecord& record, const JudgeChoice& judge, Screen& screen);
 
 // One screen line per set irregularity code, A to X then Z, with its
 // description; Y has none.

@@ -6,6 +6,7 @@
 #include "record/run_end.h"
 #include "summary/pass_test_support.h"
 #include "textio/prompt.h"
+#include "textio/text.h"
 
 namespace gamrec {
 namespace {
@@ -41,48 +42,71 @@ TEST(ParseNumericDate, Forms) {
       {"Started: 9513", 8, ""},
       {"Started: 1995-Jun-12", 8, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(parseNumericDate(c.field, c.k), c.date) << c.field;
+  // Given the text after the date line's word.
+  for (const auto& c : cases)
+    EXPECT_EQ(parseNumericDate(fromCharOf(c.field, c.k + 1)), c.date) << c.field;
 }
 
 TEST(ParseWrittenDate, Forms) {
+  // The text after an event line's word.
   const struct {
-    const char* field;
-    long k;
+    const char* text;
     const char* date;
-    const char* trimmed;  // the field afterwards
   } cases[] = {
-      {"GAME STARTED: Mon Jan 15 10:20:30 1996", 18, "9601",
-       "GAME STARTED: Mon Jan 15 10:20:30 1996"},
-      {"game won: Sat Dec 31 23:59:59 1999", 14, "9912", "game won: Sat Dec 31 23:59:59 1999"},
-      {"DRAW DECLARED: Tue Feb  1 00:00:00 2000", 19, "0002",
-       "DRAW DECLARED: Tue Feb  1 00:00:00 2000"},
-      {"GAME TERMINATED: Wed Sep  3 12:00:00 1997", 21, "9709",
-       "GAME TERMINATED: Wed Sep  3 12:00:00 1997"},
-      // Trimmed before the year is taken from the end.
-      {"GAME WON: Sat Dec 31 23:59:59 1999   ", 14, "9912", "GAME WON: Sat Dec 31 23:59:59 1999"},
-      {"  GAME WON: Sat Dec 31 23:59:59 1999", 14, "9912", "GAME WON: Sat Dec 31 23:59:59 1999"},
+      {" Mon Jan 15 10:20:30 1996", "9601"},
+      {" Sat Dec 31 23:59:59 1999", "9912"},
+      {" Tue Feb  1 00:00:00 2000", "0002"},
+      {" Wed Sep  3 12:00:00 1997", "9709"},
+      // Blanks at the end go before the year is taken from it.
+      {" Sat Dec 31 23:59:59 1999   ", "9912"},
       // The month is matched exactly; the result must be a date.
-      {"GAME WON: Sat DEC 31 23:59:59 1999", 14, "", "GAME WON: Sat DEC 31 23:59:59 1999"},
-      {"GAME WON: Sat Dex 31 23:59:59 1999", 14, "", "GAME WON: Sat Dex 31 23:59:59 1999"},
-      {"GAME WON: Sat Dec 31 23:59:59 1999.", 14, "", "GAME WON: Sat Dec 31 23:59:59 1999."},
-      {"GAME WON: Dec 31 1999", 14, "", "GAME WON: Dec 31 1999"},
-      {"GAME WON:", 14, "", "GAME WON:"},
+      {" Sat DEC 31 23:59:59 1999", ""},
+      {" Sat Dex 31 23:59:59 1999", ""},
+      {" Sat Dec 31 23:59:59 1999.", ""},
+      {" Dec 31 1999", ""},
+      {"", ""},
   };
-  for (const auto& c : cases) {
-    std::string_view field = c.field;
-    EXPECT_EQ(parseWrittenDate(field, c.k), c.date) << c.field;
-    EXPECT_EQ(field, c.trimmed) << c.field;
-  }
+  for (const auto& c : cases) EXPECT_EQ(parseWrittenDate(c.text), c.date) << c.text;
 }
 
 TEST(ParseWrittenDate, EveryMonth) {
   const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   for (int m = 0; m < 12; ++m) {
-    const std::string text = std::string("GAME WON: Sat ") + months[m] + " 1 00:00:00 1998";
-    std::string_view field = text;
+    const std::string text = std::string(" Sat ") + months[m] + " 1 00:00:00 1998";
     const std::string month = (m < 9 ? "0" : "") + std::to_string(m + 1);
-    EXPECT_EQ(parseWrittenDate(field, 14), "98" + month) << text;
+    EXPECT_EQ(parseWrittenDate(text), "98" + month) << text;
+  }
+}
+
+// An event line sets its date and leaves the field in hand trimmed for the
+// tests after it.
+TEST(DateLines, EventLinesTrimTheField) {
+  const struct {
+    const char* field;
+    const char* date;     // the start or end date it sets
+    const char* trimmed;  // the field afterwards
+  } cases[] = {
+      {"GAME STARTED: Mon Jan 15 10:20:30 1996", "9601", "GAME STARTED: Mon Jan 15 10:20:30 1996"},
+      {"game won: Sat Dec 31 23:59:59 1999", "9912", "game won: Sat Dec 31 23:59:59 1999"},
+      {"DRAW DECLARED: Tue Feb  1 00:00:00 2000", "0002",
+       "DRAW DECLARED: Tue Feb  1 00:00:00 2000"},
+      {"GAME TERMINATED: Wed Sep  3 12:00:00 1997", "9709",
+       "GAME TERMINATED: Wed Sep  3 12:00:00 1997"},
+      {"GAME WON: Sat Dec 31 23:59:59 1999   ", "9912", "GAME WON: Sat Dec 31 23:59:59 1999"},
+      // Leading blanks hide the word: no test looks at the field.
+      {"  GAME WON: Sat Dec 31 23:59:59 1999", "", "  GAME WON: Sat Dec 31 23:59:59 1999"},
+      {"GAME WON: Sat DEC 31 23:59:59 1999", "", "GAME WON: Sat DEC 31 23:59:59 1999"},
+      {"GAME WON: Sat Dex 31 23:59:59 1999", "", "GAME WON: Sat Dex 31 23:59:59 1999"},
+      {"GAME WON: Sat Dec 31 23:59:59 1999.", "", "GAME WON: Sat Dec 31 23:59:59 1999."},
+      {"GAME WON: Dec 31 1999", "", "GAME WON: Dec 31 1999"},
+      {"GAME WON:", "", "GAME WON:"},
+      {"GAME WON:   ", "", "GAME WON:"},
+  };
+  for (const auto& c : cases) {
+    const TestedField tested = testsOn(c.field);
+    EXPECT_EQ(tested.record.startDate + tested.record.endDate, c.date) << c.field;
+    EXPECT_EQ(tested.field, c.trimmed) << c.field;
   }
 }
 
@@ -158,16 +182,25 @@ TEST(DateLines, KeywordIsTestedBeforeTrimming) {
   }
 }
 
+// The result a case expects when the summary states it by a list of names.
+constexpr std::string_view kDrawList = "(the names of drawList)";
+
 struct ResultCase {
   const char* summary;
-  const char* result;
+  std::string_view result;  // or kDrawList
   long drawCount;
   std::vector<std::string> drawList;  // entries 1 to drawCount
 };
 
 void expectResult(const ResultCase& c) {
   const GameRecord r = firstPassOver(c.summary).record;
-  EXPECT_EQ(r.result, c.result) << c.summary;
+  if (c.result == kDrawList) {
+    EXPECT_EQ(r.resultKind, ResultKind::kDrawList) << c.summary;
+    EXPECT_EQ(r.result, "") << c.summary;
+  } else {
+    EXPECT_NE(r.resultKind, ResultKind::kDrawList) << c.summary;
+    EXPECT_EQ(r.result, c.result) << c.summary;
+  }
   EXPECT_EQ(r.drawCount, c.drawCount) << c.summary;
   std::vector<std::string> names;
   for (long i = 1; i <= r.drawCount; ++i) names.push_back(r.drawList.at(i));
@@ -195,11 +228,11 @@ TEST(ResultLines, DrawWinAndWonBy) {
 TEST(ResultLines, Concessions) {
   const ResultCase cases[] = {
       {"Summary of game 'beta' through F1905.\nGame 'beta' has been conceded to Turkey by all.\n",
-       "drawlist",
+       kDrawList,
        1,
        {"Turkey"}},
       {"Summary of game 'beta' through F1905.\nGame 'beta' has been conceded to Turkey.\n",
-       "drawlist",
+       kDrawList,
        1,
        {"Turkey"}},
       // Form 1 names the judge's name of the game.
@@ -209,23 +242,26 @@ TEST(ResultLines, Concessions) {
        {}},
       {"Game 'beta' has been conceded to Turkey.\n", "", 0, {}},
       // Form 2 drops the last character of the field, the sentence's stop.
-      {"The game was conceded to Turkey.\n", "drawlist", 1, {"Turkey"}},
-      {"The game was conceded to Turkey\n", "drawlist", 1, {"Turke"}},
-      {"The game was conceded to Turkey..\n", "drawlist", 1, {"Turkey"}},
+      {"The game was conceded to Turkey.\n", kDrawList, 1, {"Turkey"}},
+      {"The game was conceded to Turkey\n", kDrawList, 1, {"Turke"}},
+      {"The game was conceded to Turkey..\n", kDrawList, 1, {"Turkey"}},
       {"the game was conceded to Turkey.\n", "", 0, {}},
       // The first concession or draw sentence wins, and none replaces an earlier
       // "Draw:" or "Win:".
       {"The game was conceded to Turkey.\nThe game was conceded to Russia.\n",
-       "drawlist",
+       kDrawList,
        1,
        {"Turkey"}},
       {"The game was conceded to Turkey.\n"
        "The game was declared a draw between Austria and France.\n",
-       "drawlist",
+       kDrawList,
        1,
        {"Turkey"}},
       {"Draw: AE\nThe game was conceded to Turkey.\n", "AE", 0, {}},
       {"Win: T\nThe game was conceded to Turkey.\n", "T", 0, {}},
+      {"The game was won by France.\nThe game was conceded to Turkey.\n", "WIN", 0, {}},
+      // A "Draw:" line that names no one leaves the result to a later sentence.
+      {"Draw:\nThe game was conceded to Turkey.\n", kDrawList, 1, {"Turkey"}},
   };
   for (const ResultCase& c : cases) expectResult(c);
 }
@@ -233,38 +269,38 @@ TEST(ResultLines, Concessions) {
 TEST(ResultLines, DrawSentences) {
   const ResultCase cases[] = {
       {"The game was declared a draw between Austria and France.\n",
-       "drawlist",
+       kDrawList,
        2,
        {"Austria", "France"}},
       // A comma ends the field: the list goes on in the next one.
       {"The game was declared a draw between Austria, England and France.\n",
-       "drawlist",
+       kDrawList,
        3,
        {"Austria", "England", "France"}},
       {"The game was declared a draw between Austria, England, France and Germany.\n",
-       "drawlist",
+       kDrawList,
        4,
        {"Austria", "England", "France", "Germany"}},
       // A line that ends with its comma gives one more, empty, field: an empty entry,
       // which gives no initial later.
       {"The game was declared a draw between Austria, England,\nFrance and Germany.\n",
-       "drawlist",
+       kDrawList,
        5,
        {"Austria", "England", "", "France", "Germany"}},
-      {"The game was declared a draw between Austria.\n", "drawlist", 1, {"Austria"}},
+      {"The game was declared a draw between Austria.\n", kDrawList, 1, {"Austria"}},
       {"Summary of game 'beta' through F1905.\n"
        "Game 'beta' has been declared a draw between Austria and Turkey.\n",
-       "drawlist",
+       kDrawList,
        2,
        {"Austria", "Turkey"}},
       {"Summary of game 'beta' through F1905.\n"
        "Game 'beta' has been declared a draw between Austria, Russia and Turkey.\n",
-       "drawlist",
+       kDrawList,
        3,
        {"Austria", "Russia", "Turkey"}},
       {"Game 'beta' has been declared a draw between Austria and Turkey.\n", "", 0, {}},
       {"The game was declared a draw between Austria and France. Well played.\n",
-       "drawlist",
+       kDrawList,
        2,
        {"Austria", "France"}},
       // A sentence does not replace an earlier "Draw:"; a later "Draw:" replaces it.
@@ -296,7 +332,7 @@ TEST(ResultLines, DrawSentenceTakesOverTheFieldsItReads) {
 
   const GameRecord notSeenBefore =
       firstPassOver("The game was declared a draw between Austria, Flags: NMR.\n").record;
-  EXPECT_EQ(notSeenBefore.result, "drawlist");
+  EXPECT_EQ(notSeenBefore.resultKind, ResultKind::kDrawList);
   EXPECT_EQ(notSeenBefore.flag('A'), 0);
 
   // The field after the sentence's last one is read and tested as usual.

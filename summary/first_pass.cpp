@@ -14,10 +14,12 @@
 #include "reader/readers.h"
 #include "reader/scan/input_file_scan.h"
 #include "reader/scan/word_sift.h"
+#include "record/game_kind.h"
 #include "record/irregular.h"
 #include "record/run_end.h"
 #include "summary/dates.h"
 #include "summary/header.h"
+#include "summary/heading.h"
 #include "summary/judge.h"
 #include "summary/variant_name.h"
 #include "textio/text.h"
@@ -41,7 +43,7 @@ struct FieldTest {
 
 bool noJudge(const GameRecord& r, const PassState&) { return r.judgeCode.empty(); }
 bool noEpNumber(const GameRecord& r, const PassState&) { return r.epNumber.empty(); }
-bool noResult(const GameRecord& r, const PassState&) { return r.result.empty(); }
+bool noResult(const GameRecord& r, const PassState&) { return r.resultKind == ResultKind::kNone; }
 
 // The tests every field goes through, in this order. A value set by one test is
 // seen by the tests after it on the same field.
@@ -49,14 +51,14 @@ bool noResult(const GameRecord& r, const PassState&) { return r.result.empty(); 
 constexpr std::array kFieldTests{
     FieldTest{senderTest, "From |From:", false, noJudge}, // judge from the mail address
     FieldTest{judgeLineTest, "Judge:", false, noJudge},
-    FieldTest{summaryHeadingTest, "Summary of game"},    // the judge's name of the game
+    FieldTest{summaryHeadingTest, kHeadingWord},         // the judge's name of the game
     FieldTest{fullNameTest, "Fullname:"},
     FieldTest{irregularTest, "Irregular:"},
     FieldTest{irregularFlagsTest, "", false,             // the irregularity letters become flags
               [](const GameRecord& r, const PassState&) {
                 return !r.irregularText.empty() && !allLettersFlagged(r, r.irregularText);
               }},
-    FieldTest{headingEpNumberTest, "Summary of game", false, noEpNumber}, // EP number inside
+    FieldTest{headingEpNumberTest, kHeadingWord, false, noEpNumber}, // EP number inside
     FieldTest{epHashTest, "EP#", false, noEpNumber},
     FieldTest{epColonTest, "EP:", false, noEpNumber},
     FieldTest{aolTest, "AOL", false, noEpNumber},
@@ -72,38 +74,45 @@ constexpr std::array kFieldTests{
               }},
     FieldTest{tournamentTest, "Tournament", false,       // right after the variant
               [](const GameRecord& r, const PassState& s) {
-                return s.afterVariant && r.tournament == 0;
+                return s.afterVariant && !r.tournament;
               }},
     FieldTest{flagsTest, "Flags:"},
     FieldTest{pressTest, "Press:"},
     FieldTest{noPartialTest, "No Partial", false,
-              [](const GameRecord& r, const PassState&) { return r.partialPress != 0; }},
+              [](const GameRecord& r, const PassState&) { return r.partialPress; }},
     FieldTest{fakePartialTest, "Partial", false,         // fake partial press
-              [](const GameRecord& r, const PassState&) { return r.fakePartial == 0; }},
-    FieldTest{startedTest, "Started:"},
-    FieldTest{startTest, "Start:"},
-    FieldTest{endedTest, "Ended:"},
-    FieldTest{endTest, "End:"},
-    FieldTest{gameStartedTest, "GAME STARTED:", true},   // trims the field
-    FieldTest{gameWonTest, "GAME WON:", true},           // trims the field
-    FieldTest{drawDeclaredTest, "DRAW DECLARED:", true}, // trims the field
-    FieldTest{gameTerminatedTest, "GAME TERMINATED:", true}, // trims the field
-    FieldTest{drawOrWinTest, "Draw:|Win:"},
+              [](const GameRecord& r, const PassState&) { return !r.fakePartial; }},
+    FieldTest{startDateTest, "Started:"},
+    FieldTest{startDateTest, "Start:"},
+    FieldTest{endDateTest, "Ended:"},
+    FieldTest{endDateTest, "End:"},
+    FieldTest{writtenStartTest, "GAME STARTED:", true},  // trims the field
+    FieldTest{writtenEndTest, "GAME WON:", true},        // trims the field
+    FieldTest{writtenEndTest, "DRAW DECLARED:", true},   // trims the field
+    FieldTest{writtenEndTest, "GAME TERMINATED:", true}, // trims the field
+    FieldTest{drawLineTest, "Draw:"},
+    FieldTest{winLineTest, "Win:"},
     FieldTest{wonByTest, "The game was won by ", false,
-              [](const GameRecord& r, const PassState&) { return r.result != "WIN"; }},
-    FieldTest{concessionTest, "Game '|The game was ", false, noResult}, // concessions
-    FieldTest{drawSentenceTest, "Game '|The game was ", false, noResult}, // draws (read on)
+              [](const GameRecord& r, const PassState&) {
+                return r.resultKind != ResultKind::kWon;
+              }},
+    FieldTest{namedConcessionTest, "Game '", false, noResult},
+    FieldTest{concessionTest, "The game was conceded to ", false, noResult},
+    FieldTest{namedDrawTest, "Game '", false, noResult},  // draws read on
+    FieldTest{drawSentenceTest, "The game was declared a draw between ", false, noResult},
     FieldTest{winningCentresTest, "Winning Cent"},
     FieldTest{shortNumberTest, "BNC:|MNC:|MN:|BN:"},
     FieldTest{millerTest, "Miller"},
     FieldTest{boardmanTest, "Boardman"},
     FieldTest{accessTest, "Access:", false,
-              [](const GameRecord& r, const PassState&) { return r.flag('F') == 0; }},
+              [](const GameRecord& r, const PassState&) {
+                return !r.flag(irregular::kAnySiteManySameSite);
+              }},
     FieldTest{levelTest, "Level:"},
     FieldTest{pointsTest, "Points:"},
 };
 // clang-format on
-static_assert(kFieldTests.size() == 37);
+static_assert(kFieldTests.size() == 40);
 static_assert(kFieldTests.size() <= 64, "one bit per test");
 
 // Calls `each` with every word of a test.
@@ -340,19 +349,10 @@ void runFirstPass(GameRecord& record, Screen& screen, SummaryFile& summary) {
 void finishHeaderFacts(GameRecord& r) {
   r.bncNumber = dropFinalStop(r.bncNumber);
   r.pressFlags = pressFlagsText(r);
-  if (r.gameKind != "A" && r.partialPress == 1) r.gameKind = "G";
-  if (r.tournament == 1) {
-    if (r.gameKind == "A")
-      r.gameKind = "D";
-    else if (r.gameKind == "B")
-      r.gameKind = "E";
-    else if (r.gameKind == "C")
-      r.gameKind = "F";
-    else if (r.gameKind == "G")
-      r.gameKind = "H";
-  }
+  if (r.gameKind != kOrdinaryGame && r.partialPress) r.gameKind = kPartialPressGunboat;
+  if (r.tournament) r.gameKind = std::string(tournamentKind(r.gameKind));
   // A kind or level left empty would shift the columns of the record file.
-  if (r.gameKind.empty()) r.gameKind = " ";
+  if (r.gameKind.empty()) r.gameKind = kNoGameKind;
   r.levelCode = levelCodeFor(r.levelText);
 }
 

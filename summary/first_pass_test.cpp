@@ -52,7 +52,6 @@ TEST(FirstPass, NothingRecognisedLeavesTheStartValues) {
   EXPECT_EQ(r.result, "");
   EXPECT_EQ(r.drawCount, 0);
   EXPECT_EQ(setFlags(r), "");
-  EXPECT_EQ(r.summaryItem, "");  // the pass keeps the field in hand to itself
 }
 
 TEST(FirstPass, TheFirstFieldIsAlwaysRead) {
@@ -110,7 +109,8 @@ TEST(FirstPass, WholeSummary) {
   EXPECT_EQ(r.presetPoints, "1");
   EXPECT_EQ(r.winningCentres, 16);
   EXPECT_EQ(r.bncNumber, "1234");
-  EXPECT_EQ(r.result, "drawlist");
+  EXPECT_EQ(r.resultKind, ResultKind::kDrawList);
+  EXPECT_EQ(r.result, "");
   EXPECT_EQ(r.drawCount, 3);
   EXPECT_EQ(r.drawList.at(1), "Austria");
   EXPECT_EQ(r.drawList.at(2), "England");

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "record/forms.h"
+#include "record/game_kind.h"
 #include "record/irregular.h"
 #include "summary/field_text.h"
 #include "summary/heading.h"
@@ -23,6 +25,9 @@ constexpr std::array kLevels{
     Level{"Expert", "E"}, Level{"Amateur", "M"},  Level{"Intermediate", "T"},
 };
 
+// Where a Miller or Boardman number stands after its word: after " Number:".
+constexpr long kAfterNumberHeading = 9;
+
 constexpr std::array<std::string_view, 3> kFakePartialSentences{
     "Partial may be Faked.", "Partial Fakes Broadcast.", "Partial always Fakes Broadcast."};
 
@@ -31,17 +36,17 @@ constexpr std::array<std::string_view, 3> kFakePartialSentences{
 void summaryHeadingTest(PassContext& pass) {
   // Assigned where it stands: a heading that names the game already named
   // costs no allocation.
-  pass.record.judgeGameName.assign(headingGameNameOf(pass.field));
+  pass.record.judgeGameName.assign(headingGameNameOf(pass.rest));
 }
 
 void fullNameTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  r.fullName.assign(trimmedFrom(pass.field, 10));
+  r.fullName.assign(trimmedOf(pass.rest));
 }
 
 void irregularTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  assignUpper(r.irregularText, trimmedFrom(pass.field, 11));
+  assignUpper(r.irregularText, trimmedOf(pass.rest));
 }
 
 void irregularFlagsTest(PassContext& pass) {
@@ -66,100 +71,106 @@ void headingEpNumberTest(PassContext& pass) {
 
 void epHashTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  r.epNumber.assign(withoutFinalStop(trimmedFrom(pass.field, 7)));
+  // The number is taken from the fourth character after the word.
+  r.epNumber.assign(withoutFinalStop(trimmedFrom(pass.rest, 4)));
 }
 
 void epColonTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  r.epNumber.assign(withoutFinalStop(trimmedFrom(pass.field, 4)));
+  r.epNumber.assign(withoutFinalStop(trimmedOf(pass.rest)));
 }
 
 void aolTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  r.epNumber = dropFinalStop("AOL " + trim(fromChar(pass.field, 5)));
+  // The number keeps the word and a blank before what stands from the second
+  // character after the word.
+  const std::string_view word = pass.field.substr(0, pass.field.size() - pass.rest.size());
+  r.epNumber = dropFinalStop(std::string(word) + " " + trim(fromChar(pass.rest, 2)));
 }
 
 void gunboatTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  r.gameKind = startsWith(pass.field, "Gunboat") ? "B" : "A";
+  r.gameKind = startsWith(pass.field, "Gunboat") ? kPressGunboat : kOrdinaryGame;
 }
 
 void tournamentTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  r.tournament = 1;
+  r.tournament = true;
 }
 
 void flagsTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  const std::string_view value = trimmedFrom(pass.field, 7);
-  if (equalsAnyCase(value, "NMR") || equalsAnyCase(value, "NMR.")) r.setFlag('A', 1);
+  const std::string_view value = trimmedOf(pass.rest);
+  if (equalsAnyCase(value, "NMR") || equalsAnyCase(value, "NMR."))
+    r.setFlag(irregular::kNmrNotSignificant, true);
 }
 
 void pressTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  if (midOf(pass.field, 10, 4) == "None") {
-    r.whitePress = 0;
-    r.partialPress = 0;
-    if (r.gameKind == "B") r.gameKind = "C";
+  // "None" counts where it stands from the fourth character after the word.
+  if (midOf(pass.rest, 4, 4) == "None") {
+    r.whitePress = false;
+    r.partialPress = false;
+    if (r.gameKind == kPressGunboat) r.gameKind = kNonPressGunboat;
     return;
   }
-  const std::string_view value = trimmedFrom(pass.field, 7);
+  const std::string_view value = trimmedOf(pass.rest);
   if (value == "Grey" || value == "Grey.") {
-    r.whitePress = 0;
-    r.greyPress = 1;
+    r.whitePress = false;
+    r.greyPress = true;
   } else if (value == "Grey/White" || value == "White/Grey" || value == "Grey/White." ||
              value == "White/Grey.") {
-    r.greyPress = 1;
+    r.greyPress = true;
   }
 }
 
-void noPartialTest(PassContext& pass) { pass.record.partialPress = 0; }
+void noPartialTest(PassContext& pass) { pass.record.partialPress = false; }
 
 void fakePartialTest(PassContext& pass) {
   GameRecord& r = pass.record;
   for (std::string_view sentence : kFakePartialSentences)
-    if (pass.field == sentence) r.fakePartial = 1;
+    if (pass.field == sentence) r.fakePartial = true;
 }
 
 void winningCentresTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  r.winningCentres = numericValue(trimmedFrom(pass.field, 17));
+  // The count stands after the rest of the heading ("res:" or "ers:").
+  r.winningCentres = numericValue(trimmedFrom(pass.rest, 5));
 }
 
 void shortNumberTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  // The value stands after the keyword's colon.
-  r.bncNumber.assign(trimmedFrom(pass.rest, 1));
+  r.bncNumber.assign(trimmedOf(pass.rest));
 }
 
 void millerTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  r.bncNumber.assign(trimmedFrom(pass.field, 15));
+  r.bncNumber.assign(trimmedFrom(pass.rest, kAfterNumberHeading));
 }
 
 void boardmanTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  r.bncNumber.assign(trimmedFrom(pass.field, 17));
+  r.bncNumber.assign(trimmedFrom(pass.rest, kAfterNumberHeading));
 }
 
 void accessTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  const std::string_view value = trimmedFrom(pass.field, 8);
+  const std::string_view value = trimmedOf(pass.rest);
   if (startsWithAnyCase(value, "SAME-SIT"))
-    r.setFlag('D', 1);
+    r.setFlag(irregular::kSameSite, true);
   else if (startsWithAnyCase(value, "ANY-SITE"))
-    r.setFlag('E', 1);
+    r.setFlag(irregular::kAnySite, true);
 }
 
 void levelTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  r.levelText.assign(withoutFinalStop(trimmedFrom(pass.field, 7)));
+  r.levelText.assign(withoutFinalStop(trimmedOf(pass.rest)));
 }
 
 void pointsTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  r.pointsText.assign(trimmedFrom(pass.field, 8));
-  r.presetPoints = "1";
+  r.pointsText.assign(trimmedOf(pass.rest));
+  r.presetPoints = kPresetPoints;
 }
 
 std::string levelCodeFor(const std::string& levelText) {
@@ -170,10 +181,10 @@ std::string levelCodeFor(const std::string& levelText) {
 
 std::string pressFlagsText(const GameRecord& record) {
   std::string flags = "----";
-  if (record.whitePress != 0) overwrite(flags, 1, 'W');
-  if (record.greyPress != 0) overwrite(flags, 2, 'G');
-  if (record.partialPress != 0) overwrite(flags, 3, 'P');
-  if (record.fakePartial != 0) overwrite(flags, 4, 'F');
+  if (record.whitePress) overwrite(flags, 1, 'W');
+  if (record.greyPress) overwrite(flags, 2, 'G');
+  if (record.partialPress) overwrite(flags, 3, 'P');
+  if (record.fakePartial) overwrite(flags, 4, 'F');
   return flags;
 }
 

@@ -5,21 +5,22 @@
 namespace gamrec {
 
 namespace {
-constexpr long kNameStart = 17;     // after "Summary of game "
-constexpr long kThroughLength = 9;  // " through "
+constexpr long kNameStart = 2;  // after the blank that follows the heading's words
+constexpr std::string_view kThrough = " through ";
 }  // namespace
 
-std::string_view headingGameNameOf(std::string_view heading) {
-  return withoutQuotes(midOf(heading, kNameStart, lengthToBlank(heading, kNameStart)));
+std::string_view headingGameNameOf(std::string_view afterWord) {
+  return withoutQuotes(midOf(afterWord, kNameStart, lengthToBlank(afterWord, kNameStart)));
 }
 
-std::string headingGameName(std::string_view heading) {
-  return std::string(headingGameNameOf(heading));
+std::string headingGameName(std::string_view afterWord) {
+  return std::string(headingGameNameOf(afterWord));
 }
 
-HeadingPhase headingPhase(std::string_view heading) {
-  const long season = kNameStart + lengthToBlank(heading, kNameStart) + kThroughLength;
-  return {charAt(heading, season), mid(heading, season + 1, 4)};
+HeadingPhase headingPhase(std::string_view afterWord) {
+  const long season =
+      kNameStart + lengthToBlank(afterWord, kNameStart) + static_cast<long>(kThrough.size());
+  return {charAt(afterWord, season), mid(afterWord, season + 1, 4)};
 }
 
 }  // namespace gamrec

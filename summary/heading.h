@@ -8,20 +8,24 @@
 
 namespace gamrec {
 
-// The word that starts at character 17, right after "Summary of game ", without
-// its single quotes; seen where it stands, and as a copy.
-std::string_view headingGameNameOf(std::string_view heading);
-std::string headingGameName(std::string_view heading);
+// The words a heading begins with.
+inline constexpr std::string_view kHeadingWord = "Summary of game";
+
+// The functions below read `afterWord`, the heading's text after kHeadingWord.
+
+// The word that starts at its second character, right after the blank,
+// without its single quotes; seen where it stands, and as a copy.
+std::string_view headingGameNameOf(std::string_view afterWord);
+std::string headingGameName(std::string_view afterWord);
 
 // The last phase: its one-letter season and the four characters of its year.
 struct HeadingPhase {
   std::string season;
   std::string yearText;
 };
-// After the name's word of n characters come " through " (9 characters), then
-// the season at character 17 + n + 9 and the year from 17 + n + 10. A heading
-// whose name holds a blank puts other characters there, which the caller's
-// year check catches.
-HeadingPhase headingPhase(std::string_view heading);
+// After the name's word come " through ", then the season and the year. A
+// heading whose name holds a blank puts other characters there, which the
+// caller's year check catches.
+HeadingPhase headingPhase(std::string_view afterWord);
 
 }  // namespace gamrec

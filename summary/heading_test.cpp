@@ -22,8 +22,9 @@ TEST(Heading, NameAndLastPhase) {
       {"Summary of game ", "", "", ""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(headingGameName(c.heading), c.name) << c.heading;
-    const HeadingPhase phase = headingPhase(c.heading);
+    const std::string_view afterWord = std::string_view(c.heading).substr(kHeadingWord.size());
+    EXPECT_EQ(headingGameName(afterWord), c.name) << c.heading;
+    const HeadingPhase phase = headingPhase(afterWord);
     EXPECT_EQ(phase.season, c.season) << c.heading;
     EXPECT_EQ(phase.yearText, c.year) << c.heading;
   }

@@ -69,7 +69,7 @@ void senderTest(PassContext& pass) { pass.record.judgeCode = judgeFromSender(pas
 
 void judgeLineTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  r.judgeCode = dropFinalStop(upper(trim(fromChar(pass.field, 7))));
+  r.judgeCode = dropFinalStop(upper(trimmedOf(pass.rest)));
 }
 
 }  // namespace gamrec

@@ -9,7 +9,8 @@ void afterVariantTest(PassContext& pass) { pass.state.afterVariant = true; }
 
 void variantTest(PassContext& pass) {
   GameRecord& r = pass.record;
-  r.variantText = fromChar(pass.field, 10);
+  // The name stands after the blank that follows the word.
+  r.variantText = fromChar(pass.rest, 2);
   // A variant not known leaves a later "Variant:" field to be tried again.
   const std::string code = variantCodeFor(r.variantText);
   if (code.empty()) return;

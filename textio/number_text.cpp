@@ -6,12 +6,13 @@
 #include <cstdlib>
 #include <limits>
 
+#include "record/ascii.h"
+
 namespace gamrec {
 
 namespace {
 
 bool ignorable(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Adds one to the decimal digit string `digits` at its last position; returns
 // true when a carry ran off the front (e.g. "999" became "000").
@@ -44,7 +45,7 @@ float numericValue(std::string_view t) {
   }
   bool digits = false, point = false;
   for (;;) {
-    if (c >= 0 && isDigit(static_cast<char>(c))) {
+    if (c >= 0 && isAsciiDigit(static_cast<char>(c))) {
       s += static_cast<char>(c);
       digits = true;
     } else if (c == '.' && !point) {
@@ -67,7 +68,7 @@ float numericValue(std::string_view t) {
       c = next();
     }
     bool exponentDigits = false;
-    while (c >= 0 && isDigit(static_cast<char>(c))) {
+    while (c >= 0 && isAsciiDigit(static_cast<char>(c))) {
       exponent += static_cast<char>(c);
       exponentDigits = true;
       ++i;
@@ -116,7 +117,7 @@ std::string numberText(float x) {
                   exponent);
   std::string all;
   for (char c : sci.substr(0, ePos))
-    if (isDigit(c)) all += c;
+    if (isAsciiDigit(c)) all += c;
 
   // Seven significant digits, half up on the exact expansion.
   std::string digits = all.substr(0, 7);

@@ -2,13 +2,10 @@
 
 #include <string>
 
+#include "record/ascii.h"
 #include "textio/number_text.h"
 
 namespace gamrec {
-
-namespace {
-constexpr char kControlZ = 26;
-}  // namespace
 
 void Printer::write(std::string_view text) {
   if (screen_) {

@@ -2,8 +2,8 @@
 // items, print zones every 14 columns, the column tab, number items and line
 // ends. A printer on the screen keeps the 80-column rules; a printer on a file
 // has no width, ends lines with CR LF and writes a CR, an LF or a Control-Z
-// (code 26, which readers take for the end of the file) inside a value as one
-// blank, so that the file's line count stays fixed.
+// (which readers take for the end of the file) inside a value as one blank, so
+// that the file's line count stays fixed.
 #pragma once
 
 #include <initializer_list>

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "record/ascii.h"
+
 namespace gamrec {
 
 namespace {
@@ -37,16 +39,14 @@ std::string charAt(std::string_view t, long p) { return mid(t, p, 1); }
 
 bool startsWithAnyCase(std::string_view t, std::string_view prefix) {
   if (t.size() < prefix.size()) return false;
-  auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
   for (size_t i = 0; i < prefix.size(); ++i)
-    if (fold(t[i]) != fold(prefix[i])) return false;
+    if (asciiUpper(t[i]) != asciiUpper(prefix[i])) return false;
   return true;
 }
 
 void assignUpper(std::string& into, std::string_view t) {
   into.assign(t);
-  for (char& c : into)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (char& c : into) c = asciiUpper(c);
 }
 
 std::string upper(std::string_view t) {
@@ -57,8 +57,7 @@ std::string upper(std::string_view t) {
 
 std::string lower(std::string_view t) {
   std::string s(t);
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (char& c : s) c = asciiLower(c);
   return s;
 }
 
@@ -102,8 +101,6 @@ std::string_view withoutQuotes(std::string_view t) {
   if (t.size() < 2) return {};
   return t.substr(1, t.size() - 2);
 }
-
-std::string dropQuotes(std::string_view t) { return std::string(withoutQuotes(t)); }
 
 long lengthToBlank(std::string_view t, long p) {
   long n = 1;

@@ -54,10 +54,9 @@ void overwrite(std::string& t, long p, char c);
 // If the text ends in ".", that one character is removed.
 std::string dropFinalStop(std::string_view t);
 std::string_view withoutFinalStop(std::string_view t);  // the same, seen where it stands
-// If the text begins with "'", its first and last characters are removed
-// (a lone "'" gives "").
-std::string dropQuotes(std::string_view t);
-std::string_view withoutQuotes(std::string_view t);  // the same, seen where it stands
+// If the text begins with "'", its first and last characters are removed (a
+// lone "'" gives ""); seen where it stands.
+std::string_view withoutQuotes(std::string_view t);
 // Smallest n >= 1 such that the character at p + n is a blank, searching from
 // p + 1; when no blank follows, the count that reaches the end of the text
 // (at least 1), so the word runs to the end.

@@ -145,7 +145,7 @@ TEST(LengthToBreak, CountsToBlankOrStopElseZero) {
     EXPECT_EQ(lengthToBreak(c.t, c.p), c.n) << '"' << c.t << "\" from " << c.p;
 }
 
-TEST(DropQuotes, RemovesFirstAndLastAfterAQuote) {
+TEST(WithoutQuotes, RemovesFirstAndLastAfterAQuote) {
   const struct {
     const char* t;
     const char* want;
@@ -158,7 +158,7 @@ TEST(DropQuotes, RemovesFirstAndLastAfterAQuote) {
       {"\"demo1\"", "\"demo1\""},
       {"", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(dropQuotes(c.t), c.want) << c.t;
+  for (const auto& c : cases) EXPECT_EQ(withoutQuotes(c.t), c.want) << c.t;
 }
 
 TEST(DropFinalStop, RemovesOneStop) {

@@ -4,31 +4,34 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/files.h"
 #include "reader/input_file.h"
-#include "record/game_record.h"
 
 namespace gamrec {
 
-// Loads variant.h into variantTableCode, variantTableName and variantTableCount.
-// The count is one less than the records read: the sentinel "zz999Z" is read but
-// not counted, and a file without one loses its last record; an empty file gives
-// -1, which every user treats as no entries. A missing file ends the run with
-// "File not found: variant.h" and notes that say what the file is and where
-// one is to be had; a record cut off by the end of the file ends it with
-// "Input past end of file: variant.h".
-void loadVariantList(GameRecord& record, FileSystem& files, const ReadOptions& reading = {});
+// The entries of a reference file, in the file's order.
+struct ReferenceList {
+  struct Entry {
+    std::string code;
+    std::string name;  // the display name, or the description
+  };
+  std::vector<Entry> entries;
+
+  // The first entry whose code equals `code` exactly; none when no entry has it.
+  const Entry* find(std::string_view code) const;
+};
+
+// Loads variant.h. Every record read is an entry but the last: the sentinel
+// "zz999Z" is read but not kept, and a file without one loses its last record.
+// A missing file ends the run with "File not found: variant.h" and notes that
+// say what the file is and where one is to be had; a record cut off by the end
+// of the file ends it with "Input past end of file: variant.h".
+ReferenceList loadVariantList(FileSystem& files, const ReadOptions& reading = {});
 
 // Loads judge.h the same way (two fields, sentinel "ZZZZ").
-void loadJudgeList(GameRecord& record, FileSystem& files, const ReadOptions& reading = {});
-
-// The display name of the first entry whose code equals `code` exactly, or
-// `current` when none does.
-std::string variantNameFor(const GameRecord& record, const std::string& code,
-                           const std::string& current);
-
-// The index of the first judge entry whose code equals `code`, or 0 when none.
-long findJudge(const GameRecord& record, const std::string& code);
+ReferenceList loadJudgeList(FileSystem& files, const ReadOptions& reading = {});
 
 }  // namespace gamrec

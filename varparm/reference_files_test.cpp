@@ -9,7 +9,6 @@
 
 #include "platform/fakes.h"
 #include "platform/files.h"
-#include "record/game_record.h"
 #include "record/run_end.h"
 #include "record/test_support.h"
 
@@ -18,20 +17,30 @@ namespace {
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
-GameRecord judgesFrom(const std::string& content, const std::string& fileName = "judge.h") {
+ReferenceList judgesFrom(const std::string& content, const std::string& fileName = "judge.h") {
   MemoryFiles files;
   files.files[fileName] = content;
-  GameRecord r;
-  loadJudgeList(r, files);
-  return r;
+  return loadJudgeList(files);
 }
 
-GameRecord variantsFrom(const std::string& content, const std::string& fileName = "variant.h") {
+ReferenceList variantsFrom(const std::string& content, const std::string& fileName = "variant.h") {
   MemoryFiles files;
   files.files[fileName] = content;
-  GameRecord r;
-  loadVariantList(r, files);
-  return r;
+  return loadVariantList(files);
+}
+
+long count(const ReferenceList& list) { return static_cast<long>(list.entries.size()); }
+
+// The number (from 1) of the entry that find gives, 0 for none.
+long numberFound(const ReferenceList& list, const std::string& code) {
+  const ReferenceList::Entry* entry = list.find(code);
+  return entry ? entry - list.entries.data() + 1 : 0;
+}
+
+// The name of the entry that find gives, "kept" for none.
+std::string nameFound(const ReferenceList& list, const std::string& code) {
+  const ReferenceList::Entry* entry = list.find(code);
+  return entry ? entry->name : "kept";
 }
 
 // The lines of the run end that `load` raises, "" when it loads without one.
@@ -47,7 +56,7 @@ TEST(JudgeList, LoadsTheRecordsBeforeTheSentinel) {
     const char* content;
     long count;
     Entries entries;                  // entries 1 to count, in order
-    std::vector<const char*> misses;  // codes that findJudge must not find
+    std::vector<const char*> misses;  // codes that find must not find
   } cases[] = {
       {"USTR,description one\r\nCAMA,description two\r\nZZZZ,end\r\n",
        2,
@@ -59,9 +68,10 @@ TEST(JudgeList, LoadsTheRecordsBeforeTheSentinel) {
        {{"USTR", "description one"}},
        {"CAMA"}},
       {"ZZZZ,end\r\nUSTR,one\r\n", 0, {}, {"USTR", "ZZZZ"}},
-      {"", -1, {}, {"USTR", ""}},
+      // An empty file has no entries, as one with the sentinel alone.
+      {"", 0, {}, {"USTR", ""}},
       // Nothing but blanks left counts as the end of the file.
-      {"   ", -1, {}, {""}},
+      {"   ", 0, {}, {""}},
       // Nothing after the sentinel is read: a full record, a half record, an
       // unclosed quote, empty lines.
       {"USTR,one\r\nZZZZ,end\r\nCAMA,two\r\n", 1, {{"USTR", "one"}}, {"CAMA"}},
@@ -90,22 +100,22 @@ TEST(JudgeList, LoadsTheRecordsBeforeTheSentinel) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.content);
-    const GameRecord r = judgesFrom(c.content);
-    EXPECT_EQ(r.judgeTableCount, c.count);
-    for (size_t i = 0; i < c.entries.size(); ++i) {
+    const ReferenceList r = judgesFrom(c.content);
+    EXPECT_EQ(count(r), c.count);
+    for (size_t i = 0; i < c.entries.size() && i < r.entries.size(); ++i) {
       const long k = static_cast<long>(i) + 1;
-      EXPECT_EQ(r.judgeTableCode.at(k), c.entries[i].first) << k;
-      EXPECT_EQ(r.judgeTableName.at(k), c.entries[i].second) << k;
-      EXPECT_EQ(findJudge(r, c.entries[i].first), k);
+      EXPECT_EQ(r.entries[i].code, c.entries[i].first) << k;
+      EXPECT_EQ(r.entries[i].name, c.entries[i].second) << k;
+      EXPECT_EQ(numberFound(r, c.entries[i].first), k);
     }
-    for (const char* code : c.misses) EXPECT_EQ(findJudge(r, code), 0) << code;
+    for (const char* code : c.misses) EXPECT_EQ(numberFound(r, code), 0) << code;
   }
 }
 
 TEST(JudgeList, DuplicateCodeFindsTheFirstEntry) {
-  const GameRecord r = judgesFrom("USTR,first\r\nCAMA,other\r\nUSTR,second\r\nZZZZ,end\r\n");
-  EXPECT_EQ(r.judgeTableCount, 3);
-  EXPECT_EQ(findJudge(r, "USTR"), 1);
+  const ReferenceList r = judgesFrom("USTR,first\r\nCAMA,other\r\nUSTR,second\r\nZZZZ,end\r\n");
+  EXPECT_EQ(count(r), 3);
+  EXPECT_EQ(numberFound(r, "USTR"), 1);
 }
 
 TEST(VariantList, LoadsCodeAndNameAndDropsTheMiddleField) {
@@ -120,7 +130,7 @@ TEST(VariantList, LoadsCodeAndNameAndDropsTheMiddleField) {
        {{"aa000A", "Standard"}, {"ab000A", "Juggernaut"}},
        {}},
       {"zz999Z,0,end\r\naa000A,std,Standard\r\n", 0, {}, {"aa000A"}},
-      {"", -1, {}, {"aa000A", ""}},
+      {"", 0, {}, {"aa000A", ""}},
       {"aa000A,std,Standard\r\nab000A,jug,Juggernaut\r\n", 1, {{"aa000A", "Standard"}}, {"ab000A"}},
       // The middle field may be anything, even the sentinel code or a quoted
       // text with commas: it is never looked at.
@@ -146,22 +156,22 @@ TEST(VariantList, LoadsCodeAndNameAndDropsTheMiddleField) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.content);
-    const GameRecord r = variantsFrom(c.content);
-    EXPECT_EQ(r.variantTableCount, c.count);
-    for (size_t i = 0; i < c.entries.size(); ++i) {
+    const ReferenceList r = variantsFrom(c.content);
+    EXPECT_EQ(count(r), c.count);
+    for (size_t i = 0; i < c.entries.size() && i < r.entries.size(); ++i) {
       const long k = static_cast<long>(i) + 1;
-      EXPECT_EQ(r.variantTableCode.at(k), c.entries[i].first) << k;
-      EXPECT_EQ(r.variantTableName.at(k), c.entries[i].second) << k;
-      EXPECT_EQ(variantNameFor(r, c.entries[i].first, "kept"), c.entries[i].second);
+      EXPECT_EQ(r.entries[i].code, c.entries[i].first) << k;
+      EXPECT_EQ(r.entries[i].name, c.entries[i].second) << k;
+      EXPECT_EQ(nameFound(r, c.entries[i].first), c.entries[i].second);
     }
     // The sentinel is read but never found.
-    EXPECT_EQ(variantNameFor(r, "zz999Z", "kept"), "kept");
-    for (const char* code : c.misses) EXPECT_EQ(variantNameFor(r, code, "kept"), "kept") << code;
+    EXPECT_EQ(nameFound(r, "zz999Z"), "kept");
+    for (const char* code : c.misses) EXPECT_EQ(nameFound(r, code), "kept") << code;
   }
 }
 
 TEST(VariantList, LookupIsExactAndTheFirstEntryWins) {
-  const GameRecord r = variantsFrom(
+  const ReferenceList r = variantsFrom(
       "aa000A,std,Standard\r\naa000A,std,Second Standard\r\nab000A,jug,Juggernaut\r\n"
       "zz999Z,0,end\r\n");
   const struct {
@@ -171,15 +181,15 @@ TEST(VariantList, LookupIsExactAndTheFirstEntryWins) {
       {"aa000A", "Standard"}, {"ab000A", "Juggernaut"}, {"AA000A", "kept"},
       {"aa000a", "kept"},     {"aa000", "kept"},        {"", "kept"},
   };
-  for (const auto& c : cases) EXPECT_EQ(variantNameFor(r, c.code, "kept"), c.name) << c.code;
+  for (const auto& c : cases) EXPECT_EQ(nameFound(r, c.code), c.name) << c.code;
 }
 
 TEST(VariantList, LookupInAListWithoutEntriesKeepsTheName) {
-  // A sentinel-only list (count 0) and an empty one (count -1).
+  // A sentinel-only list and an empty one.
   for (const char* content : {"zz999Z,0,end\r\naa000A,std,Standard\r\n", ""}) {
-    const GameRecord r = variantsFrom(content);
-    EXPECT_EQ(variantNameFor(r, "aa000A", ""), "") << content;
-    EXPECT_EQ(variantNameFor(r, "aa000A", "kept"), "kept") << content;
+    const ReferenceList r = variantsFrom(content);
+    EXPECT_EQ(r.find("aa000A"), nullptr) << content;
+    EXPECT_EQ(r.find(""), nullptr) << content;
   }
 }
 
@@ -210,12 +220,11 @@ TEST(ReferenceFiles, RunEndsWhenAFileIsMissingOrCutOff) {
     SCOPED_TRACE(std::string(c.fileName) + ": " + c.content);
     MemoryFiles files;
     if (*c.fileName != '\0') files.files[c.fileName] = c.content;
-    GameRecord r;
     EXPECT_EQ(endLinesOf([&] {
                 if (c.variants) {
-                  loadVariantList(r, files);
+                  loadVariantList(files);
                 } else {
-                  loadJudgeList(r, files);
+                  loadJudgeList(files);
                 }
               }),
               c.end);
@@ -223,38 +232,35 @@ TEST(ReferenceFiles, RunEndsWhenAFileIsMissingOrCutOff) {
 }
 
 TEST(ReferenceFiles, FileNamesAreFoundInAnyLetterCase) {
-  EXPECT_EQ(variantsFrom("aa000A,std,Standard\r\nzz999Z,0,end\r\n", "VARIANT.H").variantTableCount,
-            1);
-  EXPECT_EQ(judgesFrom("USTR,one\r\nZZZZ,end\r\n", "Judge.H").judgeTableCount, 1);
+  EXPECT_EQ(count(variantsFrom("aa000A,std,Standard\r\nzz999Z,0,end\r\n", "VARIANT.H")), 1);
+  EXPECT_EQ(count(judgesFrom("USTR,one\r\nZZZZ,end\r\n", "Judge.H")), 1);
 
   // An exact match wins over one in another case.
   MemoryFiles files;
   files.files["JUDGE.H"] = "USTR,upper\r\nZZZZ,end\r\n";
   files.files["judge.h"] = "CAMA,exact\r\nZZZZ,end\r\n";
-  GameRecord r;
-  loadJudgeList(r, files);
-  EXPECT_EQ(findJudge(r, "CAMA"), 1);
+  EXPECT_EQ(numberFound(loadJudgeList(files), "CAMA"), 1);
 }
 
-// The lists grow: a keeper's file may hold more records than the old 60 and 50.
+// The lists grow: a keeper's file may hold any number of records.
 TEST(ReferenceFiles, LongListsLoadWhole) {
   std::string variants;
   for (int i = 1; i <= 100; ++i)
     variants += "v" + std::to_string(1000 + i) + ",x,Variant " + std::to_string(i) + "\r\n";
   variants += "zz999Z,0,end\r\n";
-  const GameRecord v = variantsFrom(variants);
-  EXPECT_EQ(v.variantTableCount, 100);
-  EXPECT_EQ(variantNameFor(v, "v1001", ""), "Variant 1");
-  EXPECT_EQ(variantNameFor(v, "v1061", ""), "Variant 61");
-  EXPECT_EQ(variantNameFor(v, "v1100", ""), "Variant 100");
+  const ReferenceList v = variantsFrom(variants);
+  EXPECT_EQ(count(v), 100);
+  EXPECT_EQ(nameFound(v, "v1001"), "Variant 1");
+  EXPECT_EQ(nameFound(v, "v1061"), "Variant 61");
+  EXPECT_EQ(nameFound(v, "v1100"), "Variant 100");
 
   std::string judges;
   for (int i = 1; i <= 80; ++i) judges += "J" + std::to_string(100 + i) + ",Judge\n";
   judges += "ZZZZ,end\n";
-  const GameRecord j = judgesFrom(judges);
-  EXPECT_EQ(j.judgeTableCount, 80);
-  EXPECT_EQ(findJudge(j, "J151"), 51);
-  EXPECT_EQ(findJudge(j, "J180"), 80);
+  const ReferenceList j = judgesFrom(judges);
+  EXPECT_EQ(count(j), 80);
+  EXPECT_EQ(numberFound(j, "J151"), 51);
+  EXPECT_EQ(numberFound(j, "J180"), 80);
 }
 
 }  // namespace

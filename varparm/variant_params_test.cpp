@@ -130,7 +130,7 @@ void expectParameters(const Parameters& got, const Parameters& want) {
 GameRecord recordFor(const std::string& code) {
   GameRecord r;
   r.variantCode = code;
-  setVariantParameters(r);
+  setVariantParameters(r, {});
   return r;
 }
 
@@ -338,12 +338,8 @@ TEST(VariantParameters, CodesWithoutARowKeepTheDefaults) {
 }
 
 TEST(VariantParameters, DisplayNameComesFromTheVariantList) {
+  const ReferenceList variants{{{"aa000A", "Standard"}, {"ca001A", "Aberration"}}};
   GameRecord r;
-  r.variantTableCode[1] = "aa000A";
-  r.variantTableName[1] = "Standard";
-  r.variantTableCode[2] = "ca001A";
-  r.variantTableName[2] = "Aberration";
-  r.variantTableCount = 2;
 
   const struct {
     const char* code;
@@ -357,13 +353,13 @@ TEST(VariantParameters, DisplayNameComesFromTheVariantList) {
   for (const auto& c : cases) {
     GameRecord game = r;
     game.variantCode = c.code;
-    setVariantParameters(game);
+    setVariantParameters(game, variants);
     EXPECT_EQ(game.variantName, c.name) << c.code;
   }
   // Missing from the list, the variant still gets its own parameters.
   GameRecord game = r;
   game.variantCode = "ts030A";
-  setVariantParameters(game);
+  setVariantParameters(game, variants);
   EXPECT_EQ(game.startYear, 2750);
   EXPECT_EQ(game.yearStep, 30);
 }
@@ -374,10 +370,40 @@ TEST(VariantParameters, DisplayNameComesFromTheVariantList) {
 namespace gamrec {
 namespace {
 
+TEST(VariantChart, IgnoredMarksAndCityHeading) {
+  const struct {
+    const char* code;
+    const char* mark;
+    bool ignored;
+  } cases[] = {
+      {"rn039A", "N", true},  {"rn039A", "-", false}, {"rn039A", "", false},
+      {"ru009A", "-", true},  {"ru009A", "N", false}, {"ru009A", "--", false},
+      {"rx003A", "N", true},  {"rx003A", "?", true},  {"rx003A", "", true},
+      {"aa000A", "N", false}, {"aa000A", "-", false}, {"", "N", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(chartIgnoresMark(c.code, c.mark), c.ignored) << c.code << " '" << c.mark << "'";
+  EXPECT_EQ(cityChartHeading("pw002A"), "Historical City");
+  for (const char* code : {"aa000A", "ca001A", "", "PW002A"})
+    EXPECT_EQ(cityChartHeading(code), "") << code;
+}
+
+TEST(PositionCount, ByTheSecondPowerMode) {
+  const struct {
+    long powers;
+    int mode;
+    long positions;
+  } cases[] = {
+      {7, 0, 7}, {14, 1, 7}, {7, 2, 6}, {0, 0, 0}, {1, 2, 0}, {13, 1, 6},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(positionCount(c.powers, c.mode), c.positions) << c.powers << " in mode " << c.mode;
+}
+
 TEST(PowerLookup, ByNameAndByInitial) {
   GameRecord r;
   setStartValues(r);
-  setVariantParameters(r);  // the standard seven powers
+  setVariantParameters(r, {});  // the standard seven powers
   r.powerInitial[5] = "";   // a power whose initial is not known
   const struct {
     const char* text;
