@@ -79,50 +79,39 @@ GameOutcome fileGame(Platform& platform, const std::string& word, const std::str
   return outcome;
 }
 
-std::vector<GameOutcome> fileGames(Platform& platform, const std::vector<std::string>& games,
-                                   const GameLines& tell) {
+void fileGames(Platform& platform, const std::vector<std::string>& games, const GameLines& tell,
+               GameTally& tally) {
   // No name: the one game is asked for.
   const std::vector<std::string> named = games.empty() ? std::vector<std::string>{""} : games;
-  std::vector<GameOutcome> outcomes;
   bool stopped = false;
   for (const std::string& word : named) {
     if (stopped) {
-      outcomes.push_back({gameNameFrom(trimLeft(word))});
+      tally.add({gameNameFrom(trimLeft(word))});
       continue;
     }
-    outcomes.push_back(
-        fileGame(platform, word, runTail(word), named.size() > 1, {}, tell, stopped));
+    tally.add(fileGame(platform, word, runTail(word), named.size() > 1, {}, tell, stopped));
   }
-  return outcomes;
 }
 
-std::string summingUp(const std::vector<GameOutcome>& games) {
-  struct Kind {
-    GameEnd end;
-    long count = 0;
-    std::string names;
-  };
-  std::vector<Kind> kinds;
-  for (const GameOutcome& game : games) {
-    auto kind =
-        std::find_if(kinds.begin(), kinds.end(), [&](const Kind& k) { return k.end == game.end; });
-    if (kind == kinds.end()) kind = kinds.insert(kinds.end(), Kind{game.end, 0, ""});
-    ++kind->count;
-    kind->names += (kind->names.empty() ? "" : ", ") + visibleBytes(game.name);
-  }
-  std::string line = std::to_string(games.size()) + " games:";
-  for (const Kind& kind : kinds) {
-    line += (&kind == &kinds.front() ? " " : ", ") + std::to_string(kind.count) + " " +
+void GameTally::add(const GameOutcome& game) {
+  ++games_;
+  if (status_ == 0 && !filed(game.end) && game.end != GameEnd::kNotTried)
+    status_ = static_cast<int>(game.status);
+  auto kind =
+      std::find_if(kinds_.begin(), kinds_.end(), [&](const Kind& k) { return k.end == game.end; });
+  if (kind == kinds_.end()) kind = kinds_.insert(kinds_.end(), Kind{game.end, 0, ""});
+  ++kind->count;
+  if (!filed(game.end)) kind->names += (kind->names.empty() ? "" : ", ") + visibleBytes(game.name);
+}
+
+std::string GameTally::line() const {
+  std::string line = std::to_string(games_) + " games:";
+  for (const Kind& kind : kinds_) {
+    line += (&kind == &kinds_.front() ? " " : ", ") + std::to_string(kind.count) + " " +
             std::string(wordsFor(kind.end));
     if (!filed(kind.end)) line += " (" + kind.names + ")";
   }
   return line;
-}
-
-int exitStatusOf(const std::vector<GameOutcome>& games) {
-  for (const GameOutcome& game : games)
-    if (!filed(game.end) && game.end != GameEnd::kNotTried) return static_cast<int>(game.status);
-  return 0;
 }
 
 }  // namespace gamrec

@@ -47,25 +47,42 @@ GameOutcome fileGame(Platform& platform, const std::string& word, const std::str
                      bool several, std::vector<std::string> before, const GameLines& tell,
                      bool& stops);
 
+// How the games of a run ended, counted as they end, for the line that sums
+// them up and the run's exit status. It keeps the names of the games that
+// were not filed alone, so that a run of many games does not grow with them.
+class GameTally {
+ public:
+  void add(const GameOutcome& game);
+  long games() const { return games_; }
+  // The line that sums up the games, without the program's name, e.g.
+  //   5 games: 3 written, 1 identical, 1 halted (crusade)
+  // Each kind of end is counted in the order its first game came; the kinds
+  // that are not a record filed name their games.
+  std::string line() const;
+  // 0 when every game was filed (or would have been, in a dry run), else the
+  // status of the first game that was not.
+  int status() const { return status_; }
+
+ private:
+  struct Kind {
+    GameEnd end;
+    long count = 0;
+    std::string names;
+  };
+  std::vector<Kind> kinds_;
+  long games_ = 0;
+  int status_ = 0;
+};
+
 // Files the games named by `games` (the names as given; none asks for one at
-// "Game :") in turn through `platform`, whose tail is not used. After each,
-// `tell` is given its lines for standard error (reportLines), each begun with
-// the game's name when there are several games. A game that ends early does
-// not stop the games after it when the answers come from a terminal; when
-// they do not, a game that ends before its last question stops the run there
-// (its answers would go to the next game), and the games after it are not
-// tried.
-std::vector<GameOutcome> fileGames(Platform& platform, const std::vector<std::string>& games,
-                                   const GameLines& tell);
-
-// The line that sums up several games, without the program's name, e.g.
-//   5 games: 3 written, 1 identical, 1 halted (crusade)
-// Each kind of end is counted in the order its first game came; the kinds
-// that are not a record filed name their games.
-std::string summingUp(const std::vector<GameOutcome>& games);
-
-// The run's exit status: 0 when every game's record was written (or would
-// have been, in a dry run), else the status of the first game that was not.
-int exitStatusOf(const std::vector<GameOutcome>& games);
+// "Game :") in turn through `platform`, whose tail is not used, and counts
+// each in `tally`. After each, `tell` is given its lines for standard error
+// (reportLines), each begun with the game's name when there are several
+// games. A game that ends early does not stop the games after it when the
+// answers come from a terminal; when they do not, a game that ends before its
+// last question stops the run there (its answers would go to the next game),
+// and the games after it are not tried.
+void fileGames(Platform& platform, const std::vector<std::string>& games, const GameLines& tell,
+               GameTally& tally);
 
 }  // namespace gamrec

@@ -46,7 +46,7 @@ class RecordRefused : public MemoryFiles {
 };
 
 struct Filed {
-  std::vector<GameOutcome> games;
+  GameTally games;
   Lines told;  // standard error's lines, in order
 };
 
@@ -54,16 +54,11 @@ Filed file(FileSystem& files, Console& console, const Lines& games, bool dryRun 
   CapturedScreen screen;
   Platform platform{screen.screen(), console, files, "", dryRun};
   Filed filed;
-  filed.games = fileGames(platform, games, [&](const Lines& lines) {
-    filed.told.insert(filed.told.end(), lines.begin(), lines.end());
-  });
+  fileGames(
+      platform, games,
+      [&](const Lines& lines) { filed.told.insert(filed.told.end(), lines.begin(), lines.end()); },
+      filed.games);
   return filed;
-}
-
-std::vector<GameEnd> endsOf(const Filed& filed) {
-  std::vector<GameEnd> ends;
-  for (const GameOutcome& game : filed.games) ends.push_back(game.end);
-  return ends;
 }
 
 // With answers from a file, a game that ends before its last question stops
@@ -76,15 +71,14 @@ TEST(FileGames, AnEarlyEndStopsAnswersFromAFileButNotATerminal) {
     TypedConsole typed({"usef"});
     Console& console = terminal ? static_cast<Console&>(typed) : piped;
     const Filed filed = file(files, console, {"demo1", "nosuch", "gunboat.sum"});
-    const GameEnd last = terminal ? GameEnd::kWritten : GameEnd::kNotTried;
-    EXPECT_EQ(endsOf(filed), (std::vector<GameEnd>{GameEnd::kWritten, GameEnd::kNotFound, last}))
-        << terminal;
-    EXPECT_EQ(filed.games.back().name, "gunboat") << terminal;
+    EXPECT_EQ(filed.games.line(),
+              terminal ? "3 games: 2 written, 1 not found (nosuch)"
+                       : "3 games: 1 written, 1 not found (nosuch), 1 not tried (gunboat)");
     EXPECT_EQ(files.files.count("gunboat.gam"), terminal ? 1u : 0u) << terminal;
     EXPECT_EQ(filed.told.front(), "demo1: wrote demo1.gam (80 lines)");
     EXPECT_EQ(filed.told.back(), terminal ? "gunboat: wrote gunboat.gam (120 lines)"
                                           : "nosuch: no record written: an error ended the run");
-    EXPECT_EQ(exitStatusOf(filed.games), 1);
+    EXPECT_EQ(filed.games.status(), 1);
   }
 }
 
@@ -101,8 +95,7 @@ TEST(FileGames, AnEndAfterTheLastQuestionGoesOn) {
   files.files["rooted.sum"] = std::string(std::istreambuf_iterator<char>(rooted), {});
   ScriptedConsole console({"usef"});
   const Filed filed = file(files, console, {"demo1", "rooted", "gunboat"});
-  EXPECT_EQ(endsOf(filed),
-            (std::vector<GameEnd>{GameEnd::kFailed, GameEnd::kHalted, GameEnd::kWritten}));
+  EXPECT_EQ(filed.games.line(), "3 games: 1 failed (demo1), 1 halted (rooted), 1 written");
   EXPECT_EQ(console.answersUsed(), 1u);
 }
 
@@ -114,10 +107,10 @@ TEST(FileGames, OneGameAsARunOfItAlone) {
   EXPECT_EQ(named.told, Lines{"dry run: would have written demo1.gam (80 lines)"});
   const Filed asked = file(files, console, {});  // "Game :" is asked
   EXPECT_EQ(asked.told, Lines{"wrote demo1.gam (80 lines)"});
-  EXPECT_EQ(exitStatusOf(asked.games), 0);
+  EXPECT_EQ(asked.games.status(), 0);
 }
 
-TEST(SummingUp, CountsEachKindInTheOrderItCameAndNamesTheGamesNotFiled) {
+TEST(GameTally, CountsEachKindInTheOrderItCameAndNamesTheGamesNotFiled) {
   using E = GameEnd;
   const struct {
     std::vector<GameOutcome> games;
@@ -148,8 +141,10 @@ TEST(SummingUp, CountsEachKindInTheOrderItCameAndNamesTheGamesNotFiled) {
        2},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(summingUp(c.games), c.line);
-    EXPECT_EQ(exitStatusOf(c.games), c.status) << c.line;
+    GameTally tally;
+    for (const GameOutcome& game : c.games) tally.add(game);
+    EXPECT_EQ(tally.line(), c.line);
+    EXPECT_EQ(tally.status(), c.status) << c.line;
   }
 }
 

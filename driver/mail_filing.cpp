@@ -127,7 +127,7 @@ Plan planFor(FileSystem& files, const MailSummary& summary, const std::string& b
                ", and is never replaced; file this one in another folder";
     return plan;
   }
-  plan.backup = backupName(*existing, backup, files.names());
+  plan.backup = backupName(*existing, backup, files.names(*existing));
   if (plan.backup.empty()) {
     plan.step = Plan::Step::kRefused;
     plan.why = visibleBytes(*existing) +
@@ -141,10 +141,9 @@ Plan planFor(FileSystem& files, const MailSummary& summary, const std::string& b
 
 }  // namespace
 
-std::vector<GameOutcome> fileMailSummaries(Platform& platform, Paths& paths,
-                                           const MailListing& listing,
-                                           const std::vector<std::string>& games,
-                                           const GameLines& tell) {
+void fileMailSummaries(Platform& platform, Paths& paths, const MailListing& listing,
+                       const std::vector<std::string>& games, const GameLines& tell,
+                       GameTally& tally) {
   // The games named, by their names as games are looked for.
   std::vector<std::string> named;
   for (const std::string& word : games) named.push_back(foldCase(gameNameFrom(trimLeft(word))));
@@ -163,7 +162,6 @@ std::vector<GameOutcome> fileMailSummaries(Platform& platform, Paths& paths,
                      [&](const MailSummary* s) { return foldCase(s->name) == foldCase(name); }))
       missing.push_back(name);
   }
-  std::vector<GameOutcome> outcomes;
   const bool several = chosen.size() + missing.size() > 1;
   const auto told = [&](const std::string& name, std::vector<std::string> lines) {
     if (several)
@@ -180,14 +178,14 @@ std::vector<GameOutcome> fileMailSummaries(Platform& platform, Paths& paths,
                                               : summary->name};
     const std::string from = "from " + placeText(summary->place);
     if (stopped) {
-      outcomes.push_back(std::move(outcome));
+      tally.add(std::move(outcome));
       continue;
     }
     const auto refuse = [&](const std::string& why) {
       outcome.end = GameEnd::kRefused;
       outcome.status = ExitStatus::kError;
       told(visibleBytes(outcome.name), {from + ": not filed: " + why});
-      outcomes.push_back(outcome);
+      tally.add(outcome);
     };
     if (!summary->refusal.empty()) {
       refuse("the game's name cannot name a file here: " + summary->refusal);
@@ -212,7 +210,7 @@ std::vector<GameOutcome> fileMailSummaries(Platform& platform, Paths& paths,
         outcome.end = GameEnd::kAlreadyFiled;
         told(visibleBytes(outcome.name), {from + ": already filed (" + shownSum +
                                           " holds this summary, and its record is there)"});
-        outcomes.push_back(outcome);
+        tally.add(outcome);
         continue;
       case Plan::Step::kAsItIs:
         before.push_back(from + ": " + shownSum + " holds this summary already" +
@@ -239,7 +237,7 @@ std::vector<GameOutcome> fileMailSummaries(Platform& platform, Paths& paths,
       // Nothing is asked or written: only what a run would do is said.
       outcome.end = GameEnd::kWouldBeWritten;
       told(visibleBytes(outcome.name), before);
-      outcomes.push_back(outcome);
+      tally.add(outcome);
       continue;
     }
     if (plan.step == Plan::Step::kWrite || plan.step == Plan::Step::kReplace) {
@@ -251,18 +249,17 @@ std::vector<GameOutcome> fileMailSummaries(Platform& platform, Paths& paths,
         std::vector<std::string> lines = end.lines();
         lines.insert(lines.end(), end.notes().begin(), end.notes().end());
         told(visibleBytes(outcome.name), lines);
-        outcomes.push_back(outcome);
+        tally.add(outcome);
         continue;
       }
     }
-    outcomes.push_back(
+    tally.add(
         fileGame(platform, summary->name, runTail(summary->name), several, before, tell, stopped));
   }
   for (const std::string& name : missing) {
     told(visibleBytes(name), {"no summary of this game in the mail"});
-    outcomes.push_back({name, GameEnd::kNotFound, ExitStatus::kError});
+    tally.add({name, GameEnd::kNotFound, ExitStatus::kError});
   }
-  return outcomes;
 }
 
 }  // namespace gamrec

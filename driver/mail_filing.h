@@ -46,10 +46,10 @@ MailListing listMailSummaries(Paths& paths, const std::vector<std::string>& mail
 // with other bytes is replaced only where the platform's backup rule keeps it
 // as a backup, and one of another game never. A dry run writes nothing and
 // asks nothing: it says, for each summary, what a run would do. `tell` is
-// given each game's lines for standard error, as fileGames gives them.
-std::vector<GameOutcome> fileMailSummaries(Platform& platform, Paths& paths,
-                                           const MailListing& listing,
-                                           const std::vector<std::string>& games,
-                                           const GameLines& tell);
+// given each game's lines for standard error, as fileGames gives them, and
+// each game is counted in `tally`.
+void fileMailSummaries(Platform& platform, Paths& paths, const MailListing& listing,
+                       const std::vector<std::string>& games, const GameLines& tell,
+                       GameTally& tally);
 
 }  // namespace gamrec

@@ -30,7 +30,7 @@ std::string mboxOf(const Lines& games) {
 }
 
 struct Filed {
-  std::vector<GameOutcome> games;
+  GameTally games;
   Lines told;
 };
 
@@ -43,9 +43,10 @@ Filed fileMail(MemoryFiles& folder, const std::string& box, const Lines& games, 
   Platform platform{screen.screen(), console, folder, "", dryRun};
   Filed filed;
   const MailListing listing = listMailSummaries(paths, {"box.mbox"});
-  filed.games = fileMailSummaries(platform, paths, listing, games, [&](const Lines& lines) {
-    filed.told.insert(filed.told.end(), lines.begin(), lines.end());
-  });
+  fileMailSummaries(
+      platform, paths, listing, games,
+      [&](const Lines& lines) { filed.told.insert(filed.told.end(), lines.begin(), lines.end()); },
+      filed.games);
   return filed;
 }
 
@@ -57,28 +58,20 @@ MemoryFiles folderWith(std::map<std::string, std::string> files) {
   return folder;
 }
 
-std::vector<GameEnd> endsOf(const Filed& filed) {
-  std::vector<GameEnd> ends;
-  for (const GameOutcome& game : filed.games) ends.push_back(game.end);
-  return ends;
-}
-
 // A game filed from the same mail is passed over, unless it is named: then
 // it alone is filed anew. A game named that the mail does not hold is not
 // found.
 TEST(FileMailSummaries, NamedGamesAloneAreFiledAnew) {
   const std::string box = mboxOf({"demo1", "gunboat"});
   MemoryFiles folder = folderWith({});
-  ASSERT_EQ(endsOf(fileMail(folder, box, {}, {"usef"})),
-            (std::vector<GameEnd>{GameEnd::kWritten, GameEnd::kWritten}));
+  ASSERT_EQ(fileMail(folder, box, {}, {"usef"}).games.line(), "2 games: 2 written");
   const std::map<std::string, std::string> filedOnce = folder.files;
-  EXPECT_EQ(endsOf(fileMail(folder, box, {})),
-            (std::vector<GameEnd>{GameEnd::kAlreadyFiled, GameEnd::kAlreadyFiled}));
+  EXPECT_EQ(fileMail(folder, box, {}).games.line(), "2 games: 2 already filed");
   EXPECT_EQ(folder.files, filedOnce);  // nothing asked, nothing changed
   const Filed named = fileMail(folder, box, {"DEMO1", "nosuch"});
-  EXPECT_EQ(endsOf(named), (std::vector<GameEnd>{GameEnd::kIdentical, GameEnd::kNotFound}));
+  EXPECT_EQ(named.games.line(), "2 games: 1 identical, 1 not found (nosuch)");
   EXPECT_EQ(named.told.back(), "nosuch: no summary of this game in the mail");
-  EXPECT_EQ(exitStatusOf(named.games), 1);
+  EXPECT_EQ(named.games.status(), 1);
 }
 
 // With answers from a file, a game of the mail that ends before its last
@@ -87,10 +80,10 @@ TEST(FileMailSummaries, NamedGamesAloneAreFiledAnew) {
 TEST(FileMailSummaries, AnEarlyEndStopsTheGamesAfterIt) {
   MemoryFiles folder = folderWith({});
   const Filed filed = fileMail(folder, mboxOf({"gunboat", "demo1"}), {});
-  EXPECT_EQ(endsOf(filed), (std::vector<GameEnd>{GameEnd::kNoAnswer, GameEnd::kNotTried}));
+  EXPECT_EQ(filed.games.line(), "2 games: 1 no answer (gunboat), 1 not tried (demo1)");
   EXPECT_EQ(folder.files.count("gunboat.sum"), 1u);  // written before its questions
   EXPECT_EQ(folder.files.count("demo1.sum"), 0u);
-  EXPECT_EQ(exitStatusOf(filed.games), 3);
+  EXPECT_EQ(filed.games.status(), 3);
 }
 
 // A dry run says what a run would do for each summary, and writes and asks
@@ -99,7 +92,7 @@ TEST(FileMailSummaries, ADryRunWritesAndAsksNothing) {
   MemoryFiles folder = folderWith({{"demo1.sum", "another copy\n"}});
   const std::map<std::string, std::string> before = folder.files;
   const Filed filed = fileMail(folder, mboxOf({"gunboat", "demo1"}), {}, {}, true);
-  EXPECT_EQ(endsOf(filed), (std::vector<GameEnd>{GameEnd::kWouldBeWritten, GameEnd::kRefused}));
+  EXPECT_EQ(filed.games.line(), "2 games: 1 would have been written, 1 refused (demo1)");
   EXPECT_EQ(folder.files, before);
   ASSERT_EQ(filed.told.size(), 2u);
   EXPECT_TRUE(filed.told[0].ends_with(": would write gunboat.sum, then file the game"))

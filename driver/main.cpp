@@ -158,7 +158,7 @@ int main(int argc, char* argv[]) {
     std::cout.flush();
     for (const std::string& line : lines) std::cerr << "gamrec: " << line << "\n";
   };
-  std::vector<gamrec::GameOutcome> games;
+  gamrec::GameTally games;
   if (!command.mail.empty()) {
     // The whole mail is read, and every summary in it known, before anything
     // is written or asked.
@@ -172,9 +172,9 @@ int main(int argc, char* argv[]) {
       return static_cast<int>(end.status());
     }
     tell(listing.notes);
-    games = gamrec::fileMailSummaries(platform, paths, listing, command.games, tell);
-    if (games.size() > 1) std::cerr << "gamrec: " << gamrec::summingUp(games) << "\n";
-    return gamrec::exitStatusOf(games);
+    gamrec::fileMailSummaries(platform, paths, listing, command.games, tell, games);
+    if (games.games() > 1) std::cerr << "gamrec: " << games.line() << "\n";
+    return games.status();
   }
   std::vector<std::string> named = command.games;
   if (gamrec::userShell() == gamrec::Shell::kCmd) {
@@ -187,7 +187,7 @@ int main(int argc, char* argv[]) {
       return kRefused;
     }
   }
-  games = gamrec::fileGames(platform, named, tell);
-  if (games.size() > 1) std::cerr << "gamrec: " << gamrec::summingUp(games) << "\n";
-  return gamrec::exitStatusOf(games);
+  gamrec::fileGames(platform, named, tell, games);
+  if (games.games() > 1) std::cerr << "gamrec: " << games.line() << "\n";
+  return games.status();
 }

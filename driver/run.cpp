@@ -137,7 +137,8 @@ void runPhases(Platform& io, GameRecord& record, RunReport& report) {
   }
   // The folder is listed for a backup's number only when one is kept.
   const bool keepsBackup = earlier && !io.dryRun && io.backup.kind != BackupRule::Kind::kNone;
-  const std::string backup = keepsBackup ? backupName(recordFile, io.backup, io.files.names()) : "";
+  const std::string backup =
+      keepsBackup ? backupName(recordFile, io.backup, io.files.names(recordFile)) : "";
   if (!io.dryRun) io.files.replace(recordFile, content, backup);
   report.recordFile = recordFile;
   report.recordLines = lineCount(content);

@@ -23,9 +23,10 @@ class MemoryFiles : public FileSystem {
 
   std::string folder = "/games";
 
-  std::vector<std::string> names() override {
+  std::vector<std::string> names(std::string_view beginning = {}) override {
     std::vector<std::string> names;
-    for (const auto& entry : files) names.push_back(entry.first);
+    for (const auto& entry : files)
+      if (beginsFolded(entry.first, beginning)) names.push_back(entry.first);
     return names;
   }
   std::string folderPath() override { return folder; }

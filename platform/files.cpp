@@ -36,8 +36,16 @@ std::optional<std::string> matchName(const std::string& name,
   return best;
 }
 
+bool beginsFolded(std::string_view name, std::string_view beginning) {
+  if (name.size() < beginning.size()) return false;
+  for (size_t i = 0; i < beginning.size(); ++i)
+    if (asciiLower(name[i]) != asciiLower(beginning[i])) return false;
+  return true;
+}
+
 std::optional<std::string> FileSystem::lookup(const std::string& name) {
-  const std::vector<std::string> all = names();
+  // Only the names that may match are listed.
+  const std::vector<std::string> all = names(name);
   std::optional<std::string> found = matchName(name, all);
   if (!found) return found;
   std::vector<std::string> same;
@@ -53,14 +61,16 @@ std::optional<std::string> FileSystem::lookup(const std::string& name) {
   return found;
 }
 
-std::vector<std::string> DiskFiles::names() {
+std::vector<std::string> DiskFiles::names(std::string_view beginning) {
   // Only names of regular files in this folder can match: a name holding a
   // path separator never does.
   std::vector<std::string> names;
   std::error_code ec;
   for (fs::directory_iterator it(pathOf(folder_), ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = nameOf(it->path().filename());
+    if (!beginsFolded(name, beginning)) continue;
     std::error_code typeError;
-    if (it->is_regular_file(typeError)) names.push_back(nameOf(it->path().filename()));
+    if (it->is_regular_file(typeError)) names.push_back(std::move(name));
   }
   return names;
 }

@@ -35,8 +35,10 @@ struct ByteStream {
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
-  // The names of the regular files in the folder, in no particular order.
-  virtual std::vector<std::string> names() = 0;
+  // The names of the regular files in the folder that begin with `beginning`
+  // without regard to the case of a-z (all of them for ""), in no particular
+  // order. A folder of many files is listed without holding every name.
+  virtual std::vector<std::string> names(std::string_view beginning = {}) = 0;
   // The folder as the user knows it: its absolute path.
   virtual std::string folderPath() = 0;
   // The name on disk of the file that `name` finds, if any. When several files
@@ -72,6 +74,8 @@ class FileSystem {
 // The name with the letters A-Z made lower case, as names are compared; other
 // bytes stay.
 std::string foldCase(std::string_view name);
+// Whether `name` begins with `beginning` when a-z and A-Z are not told apart.
+bool beginsFolded(std::string_view name, std::string_view beginning);
 
 // Chooses among candidate names the one that `name` finds.
 std::optional<std::string> matchName(const std::string& name,
@@ -82,7 +86,7 @@ std::optional<std::string> matchName(const std::string& name,
 class DiskFiles : public FileSystem {
  public:
   explicit DiskFiles(std::string folder = ".", FileOperations& operations = systemFileOperations());
-  std::vector<std::string> names() override;
+  std::vector<std::string> names(std::string_view beginning = {}) override;
   std::string folderPath() override;
   std::optional<ByteStream> open(const std::string& name) override;
   std::string stamp(const std::string& name) override;
