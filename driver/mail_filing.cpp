@@ -29,7 +29,20 @@ std::string plural(long count, const std::string& one, const std::string& many) 
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
+// The hash of a message's saved bytes, for telling a message read again from
+// the one listed.
+std::size_t savedHashOf(std::string_view saved) { return std::hash<std::string_view>{}(saved); }
+
 }  // namespace
+
+FilingName filingNameOf(const MailGame& game) {
+  FilingName filing{"", baseNameRefusal(game.gameName)};
+  if (!filing.refusal.empty()) return filing;
+  // The cut name must be one too: "abcdefg.x" is cut to "abcdefg.".
+  filing.refusal = baseNameRefusal(gameNameFrom(game.gameName));
+  if (filing.refusal.empty()) filing.name = gameNameFrom(game.gameName);
+  return filing;
+}
 
 MailListing listMailSummaries(Paths& paths, const std::vector<std::string>& mail) {
   MailListing listing;
@@ -48,24 +61,21 @@ MailListing listMailSummaries(Paths& paths, const std::vector<std::string>& mail
       }
       for (const std::string& note : saved.notes)
         listing.notes.push_back(placeText(message->place) + ": " + note);
-      MailSummary summary{*game, message->place, "", baseNameRefusal(game->gameName)};
-      if (summary.refusal.empty()) {
-        summary.name = gameNameFrom(game->gameName);
-        // The cut name must be one too: "abcdefg.x" is cut to "abcdefg.".
-        summary.refusal = baseNameRefusal(summary.name);
-        if (!summary.refusal.empty()) summary.name.clear();
-      }
+      MailSummary summary{*game, message->place, savedHashOf(saved.bytes)};
       // A later copy of a game takes the place of the earlier one.
       const auto earlier =
           std::find_if(listing.summaries.begin(), listing.summaries.end(),
                        [&](const MailSummary& known) { return known.game == summary.game; });
       if (earlier != listing.summaries.end()) {
         ++copies;
-        listing.notes.push_back(placeText(earlier->place) + ": an earlier summary of the game " +
-                                gameText(earlier->game) + ", passed over for the one in " +
-                                placeText(summary.place));
+        // The place as kept holds no separator line: reading it again shows it.
+        const std::optional<MailMessage> before = MailReader::readAgain(paths, earlier->place);
+        listing.notes.push_back(placeText(before ? before->place : earlier->place) +
+                                ": an earlier summary of the game " + gameText(earlier->game) +
+                                ", passed over for the one in " + placeText(summary.place));
         listing.summaries.erase(earlier);
       }
+      std::string().swap(summary.place.firstLine);
       listing.summaries.push_back(std::move(summary));
     }
     for (const std::string& note : reader.endNotes()) listing.notes.push_back(note);
@@ -91,12 +101,13 @@ struct Plan {
   std::string why;      // for a refusal
 };
 
-Plan planFor(FileSystem& files, const MailSummary& summary, const std::string& bytes,
-             const BackupRule& backup, bool named, const std::map<std::string, MailGame>& claimed) {
+Plan planFor(FileSystem& files, const MailSummary& summary, const std::string& name,
+             const std::string& bytes, const BackupRule& backup, bool named,
+             const std::map<std::string, MailGame>& claimed) {
   Plan plan;
   // The .sum that the run of the game will read, looked for as it looks.
-  const std::string wanted = summary.name + ".sum";
-  const std::optional<std::string> existing = files.lookup(runTail(summary.name) + ".sum");
+  const std::string wanted = name + ".sum";
+  const std::optional<std::string> existing = files.lookup(runTail(name) + ".sum");
   plan.sumFile = existing.value_or(wanted);
   // Another game of this mail takes the name first.
   if (const auto other = claimed.find(foldCase(wanted));
@@ -115,8 +126,7 @@ Plan planFor(FileSystem& files, const MailSummary& summary, const std::string& b
   }
   if (*held == bytes) {
     plan.step = Plan::Step::kAsItIs;
-    if (!named && files.lookup(runTail(summary.name) + ".gam"))
-      plan.step = Plan::Step::kAlreadyFiled;
+    if (!named && files.lookup(runTail(name) + ".gam")) plan.step = Plan::Step::kAlreadyFiled;
     return plan;
   }
   const std::optional<MailGame> there = summaryGameOf(*held);
@@ -150,16 +160,19 @@ void fileMailSummaries(Platform& platform, Paths& paths, const MailListing& list
   const auto isNamed = [&](const std::string& name) {
     return std::find(named.begin(), named.end(), foldCase(name)) != named.end();
   };
-  std::vector<const MailSummary*> chosen;
-  for (const MailSummary& summary : listing.summaries)
-    if (named.empty() || (!summary.name.empty() && isNamed(summary.name)))
-      chosen.push_back(&summary);
+  // The summaries to file, with the names they are filed under.
+  std::vector<std::pair<const MailSummary*, FilingName>> chosen;
+  for (const MailSummary& summary : listing.summaries) {
+    FilingName filing = filingNameOf(summary.game);
+    if (named.empty() || (!filing.name.empty() && isNamed(filing.name)))
+      chosen.emplace_back(&summary, std::move(filing));
+  }
   // The games named that the mail does not hold.
   std::vector<std::string> missing;
   for (const std::string& word : games) {
     const std::string name = gameNameFrom(trimLeft(word));
     if (std::none_of(chosen.begin(), chosen.end(),
-                     [&](const MailSummary* s) { return foldCase(s->name) == foldCase(name); }))
+                     [&](const auto& c) { return foldCase(c.second.name) == foldCase(name); }))
       missing.push_back(name);
   }
   const bool several = chosen.size() + missing.size() > 1;
@@ -171,35 +184,35 @@ void fileMailSummaries(Platform& platform, Paths& paths, const MailListing& list
 
   std::map<std::string, MailGame> claimed;  // the .sum names taken, folded
   bool stopped = false;
-  for (const MailSummary* summary : chosen) {
+  for (const auto& [summary, filing] : chosen) {
     // A name that cannot be a file's is shown quoted, its control bytes as
     // \xNN, and never used.
-    GameOutcome outcome{summary->name.empty() ? "'" + visibleBytes(summary->game.gameName) + "'"
-                                              : summary->name};
-    const std::string from = "from " + placeText(summary->place);
+    GameOutcome outcome{filing.name.empty() ? "'" + visibleBytes(summary->game.gameName) + "'"
+                                            : filing.name};
     if (stopped) {
       tally.add(std::move(outcome));
       continue;
     }
+    std::optional<MailMessage> message = MailReader::readAgain(paths, summary->place);
+    const std::string from = "from " + placeText(message ? message->place : summary->place);
     const auto refuse = [&](const std::string& why) {
       outcome.end = GameEnd::kRefused;
       outcome.status = ExitStatus::kError;
       told(visibleBytes(outcome.name), {from + ": not filed: " + why});
       tally.add(outcome);
     };
-    if (!summary->refusal.empty()) {
-      refuse("the game's name cannot name a file here: " + summary->refusal);
+    if (!filing.refusal.empty()) {
+      refuse("the game's name cannot name a file here: " + filing.refusal);
       continue;
     }
-    std::optional<MailMessage> message = MailReader::readAgain(paths, summary->place);
-    if (!message) {
-      refuse("the message is no longer there");
+    const std::string bytes = message ? savedForm(*message).bytes : "";
+    if (!message || savedHashOf(bytes) != summary->savedHash) {
+      refuse("the message is no longer as it was when the mail was read; run again");
       continue;
     }
-    const std::string bytes = savedForm(*message).bytes;
-    const Plan plan =
-        planFor(platform.files, *summary, bytes, platform.backup, isNamed(summary->name), claimed);
-    claimed.emplace(foldCase(summary->name + ".sum"), summary->game);
+    const Plan plan = planFor(platform.files, *summary, filing.name, bytes, platform.backup,
+                              isNamed(filing.name), claimed);
+    claimed.emplace(foldCase(filing.name + ".sum"), summary->game);
     const std::string shownSum = visibleBytes(plan.sumFile);
     std::vector<std::string> before;
     switch (plan.step) {
@@ -254,7 +267,7 @@ void fileMailSummaries(Platform& platform, Paths& paths, const MailListing& list
       }
     }
     tally.add(
-        fileGame(platform, summary->name, runTail(summary->name), several, before, tell, stopped));
+        fileGame(platform, filing.name, runTail(filing.name), several, before, tell, stopped));
   }
   for (const std::string& name : missing) {
     told(visibleBytes(name), {"no summary of this game in the mail"});

@@ -14,15 +14,24 @@
 
 namespace gamrec {
 
-// A summary found in the mail: its game, where it lies, and the name its
-// game is filed under, cut as every game's name is; or why the heading's name
-// cannot name a file.
+// A summary found in the mail: its game, where it lies (an mbox message's
+// separator line left out, which reading it again gives), and a hash of its
+// saved bytes, which tells whether it is still the one that was listed. A run
+// keeps one of these for every summary of the mail, and no more.
 struct MailSummary {
   MailGame game;
   MailPlace place;
-  std::string name;     // "" when refused
-  std::string refusal;  // "it holds a slash", ...; "" when the name can be used
+  std::size_t savedHash = 0;
 };
+
+// The name that a game of the mail is filed under, its heading's name cut as
+// every game's name is; or, with `name` empty, why the heading's name cannot
+// name a file ("it holds a slash", ...).
+struct FilingName {
+  std::string name;
+  std::string refusal;
+};
+FilingName filingNameOf(const MailGame& game);
 
 struct MailListing {
   // The last copy of each game, in the order of the mail.

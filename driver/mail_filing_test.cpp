@@ -103,5 +103,32 @@ TEST(FileMailSummaries, ADryRunWritesAndAsksNothing) {
       << filed.told[1];
 }
 
+// A message that changed between the reading of the mail and its filing is
+// not filed: the listing is no longer true of it.
+TEST(FileMailSummaries, AMessageChangedSinceTheMailWasReadIsNotFiled) {
+  MemoryFiles folder = folderWith({});
+  MemoryPaths paths;
+  const std::string box = mboxOf({"demo1"});
+  paths.add("box.mbox", box);
+  const MailListing listing = listMailSummaries(paths, {"box.mbox"});
+  std::string changed = box;
+  changed.replace(changed.find("Ended: 1995-07-14"), 17, "Ended: 1995-07-15");
+  paths.add("box.mbox", changed);
+  CapturedScreen screen;
+  ScriptedConsole console({});
+  Platform platform{screen.screen(), console, folder, ""};
+  Lines told;
+  GameTally tally;
+  fileMailSummaries(
+      platform, paths, listing, {},
+      [&](const Lines& lines) { told.insert(told.end(), lines.begin(), lines.end()); }, tally);
+  EXPECT_EQ(tally.status(), 1);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_TRUE(told[0].ends_with(
+      ": not filed: the message is no longer as it was when the mail was read; run again"))
+      << told[0];
+  EXPECT_EQ(folder.files.count("demo1.sum"), 0u);
+}
+
 }  // namespace
 }  // namespace gamrec

@@ -393,6 +393,13 @@ std::optional<MailMessage> MailReader::readAgain(Paths& paths, const MailPlace& 
       message.stored = readUpTo(*opened.bytes, place.size);
       if (message.stored.size() != place.size || !message.stored.starts_with(kSeparator))
         return std::nullopt;
+      // The separator line as the reading shows it, where the place no longer
+      // holds it.
+      const std::string_view first =
+          std::string_view(message.stored).substr(0, message.stored.find('\n'));
+      message.place.firstLine = std::string(first.substr(0, MailPlace::kShownLine));
+      if (first.size() < message.stored.size() && message.place.firstLine.ends_with('\r'))
+        message.place.firstLine.pop_back();
       return message;
     }
     case MailKind::kMaildir: {

@@ -49,7 +49,8 @@ class MailReader {
   const std::vector<std::string>& endNotes() const { return endNotes_; }
 
   // The message at `place`, one that next() gave, read again as it is stored
-  // now; none when it is no longer there.
+  // now (an mbox message's separator line shown in its place anew, so that a
+  // place kept without it serves); none when it is no longer there.
   static std::optional<MailMessage> readAgain(Paths& paths, const MailPlace& place);
 
  private:
