@@ -84,9 +84,8 @@ std::error_code createNewFile(const std::filesystem::path& path, const std::file
   // Only a privileged user may give a file away; an owner may still choose
   // one of their own groups. Where neither can be set, the file stays this
   // user's, as a new one would be.
-  if (::fchown(fd, old.st_uid, old.st_gid) != 0 &&
-      ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
-  }
+  if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+    (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
   struct stat now {};
   std::error_code error;
   if (::fstat(fd, &now) != 0) error = lastError();
