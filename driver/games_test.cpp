@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/test_support.h"
 #include "platform/fakes.h"
 #include "record/run_end.h"
 
@@ -14,11 +15,6 @@ namespace gamrec {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-std::string example(const std::string& name) {
-  std::ifstream in(std::string(GAMREC_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // The examples' folder: demo1 asks nothing, gunboat asks for its judge.
 MemoryFiles examples() {

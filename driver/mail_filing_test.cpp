@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/test_support.h"
 #include "platform/fakes.h"
 #include "platform/paths_fake.h"
 
@@ -15,11 +16,6 @@ namespace gamrec {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-std::string example(const std::string& name) {
-  std::ifstream in(std::string(GAMREC_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // An mbox of the examples' summaries (they begin with their separator lines):
 // gunboat asks where it was played, demo1 asks nothing.
