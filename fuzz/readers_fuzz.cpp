@@ -9,7 +9,6 @@
 
 #include "platform/fakes.h"
 #include "reader/readers.h"
-#include "reader/scan/input_file_scan.h"
 #include "reader/scan/skip.h"
 #include "reader/scan/skip_test_support.h"
 #include "record/run_end.h"
@@ -33,8 +32,9 @@ class Reading {
   Reading(const std::string& content, size_t bufferSize)
       : content_(content), bufferSize_(bufferSize) {}
 
-  std::unique_ptr<gamrec::InputFile> open() const {
-    return gamrec::memoryFile(content_, "fuzz.sum", bufferSize_);
+  // The file, read with the readers' fast paths or, without them, byte by byte.
+  std::unique_ptr<gamrec::InputFile> open(bool fastPaths = true) const {
+    return gamrec::memoryFile(content_, "fuzz.sum", {bufferSize_, fastPaths});
   }
 
   // The lines, those that cannot matter passed over when `skipping`: those
@@ -110,9 +110,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string content = size > 2 ? bytes.substr(2) : "";
   const Reading reading(content, bufferSize);
   // The pieces read in the pattern, and whether the file then ended.
-  const auto readAll = [&reading, pattern] {
+  const auto readAll = [&reading, pattern](bool fastPaths) {
     Texts pieces;
-    auto file = reading.open();
+    auto file = reading.open(fastPaths);
     for (unsigned i = 0; !file->atEnd(); ++i) {
       try {
         std::string text =
@@ -125,12 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     return pieces;
   };
-  const Texts fast = readAll();
-  {
-    // Byte by byte, the readers give the same pieces.
-    const gamrec::DefinitionMode definition;
-    if (readAll() != fast) __builtin_trap();
-  }
+  // Byte by byte, the readers give the same pieces.
+  if (readAll(true) != readAll(false)) __builtin_trap();
   checkSkipping(reading);
   return 0;
 }

@@ -27,7 +27,7 @@ struct Unheld {
 // `Stops`, and gives how many.
 template <char... Stops, typename Text>
 size_t appendRun(InputFile& file, Text& text) {
-  if (!fastPaths()) return 0;
+  if (!InputFileScan::fastPaths(file)) return 0;
   const std::string_view bytes = InputFileScan::buffered(file);
   const size_t n = runLength<Stops...>(bytes);
   if constexpr (std::is_same_v<Text, std::string>) {
@@ -131,7 +131,7 @@ namespace {
 // comma or a line end within the buffered bytes. Gives false, having consumed
 // nothing, whenever anything less simple comes first.
 bool plainFieldInBuffer(InputFile& file, std::string_view& field) {
-  if (!fastPaths()) return false;
+  if (!InputFileScan::fastPaths(file)) return false;
   const std::string_view bytes = InputFileScan::buffered(file);
   size_t start = 0;
   while (start < bytes.size() && bytes[start] == ' ') ++start;
@@ -148,7 +148,7 @@ bool plainFieldInBuffer(InputFile& file, std::string_view& field) {
 
 // The same for a line that ends within the buffered bytes.
 bool lineInBuffer(InputFile& file, std::string_view& line) {
-  if (!fastPaths()) return false;
+  if (!InputFileScan::fastPaths(file)) return false;
   const std::string_view bytes = InputFileScan::buffered(file);
   if (bytes.empty()) return false;
   const size_t end = runLength<'\r', '\n', '\0'>(bytes);

@@ -1,10 +1,7 @@
 #include "reader/summary_file.h"
 
-#include <vector>
-
 #include "reader/readers.h"
 #include "reader/scan/input_file_scan.h"
-#include "record/run_end.h"
 
 namespace gamrec {
 
@@ -17,34 +14,9 @@ SummaryFile::SummaryFile(std::unique_ptr<InputFile> file, FileSystem& files, std
   fieldNotes_.vouched = fieldsNoted();
   stamp_ = files.stamp(name_);
   if (!laterLineWords.empty()) notes_.emplace(std::move(laterLineWords));
-  if (fastPaths()) InputFileScan::guessLineEnds(*file_);
 }
 
-bool SummaryFile::lineEndsHeld() { return reread_ || InputFileScan::lineEndsHeld(*file_); }
-
-bool SummaryFile::lineEndsShownWrong() const {
-  return !reread_ && InputFileScan::lineEndsShownWrong(*file_);
-}
-
-void SummaryFile::readFromStartAgain() {
-  std::unique_ptr<InputFile> file =
-      files_ ? openInputFile(*files_, name_, {file_->bufferSize()}) : nullptr;
-  if (!file) throw RunEnd::error({"File not found: " + name_});
-  const bool carriageReturnMet = InputFileScan::lineEndsShownWrong(*file_);
-  file_ = std::move(file);
-  const std::string stamp = files_->stamp(name_);
-  // The same file holds the carriage return the first reading met, so it is
-  // not looked for again.
-  if (carriageReturnMet && !stamp.empty() && stamp == stamp_)
-    InputFileScan::takeLineEnds(*file_, false);
-  stamp_ = stamp;
-  if (notes_) {
-    Words words = notes_->words();
-    notes_.emplace(std::move(words));
-  }
-  fieldNotes_ = FieldNotes{};
-  fieldNotes_.vouched = fieldsNoted();
-}
+bool SummaryFile::fastPaths() const { return InputFileScan::fastPaths(*file_); }
 
 SummaryFile::SummaryFile(std::unique_ptr<InputFile> file) : file_(std::move(file)) {}
 

@@ -37,20 +37,9 @@ class SummaryFile {
   // short of where it ended when opened.
   void reopen(std::unique_ptr<InputFile> file);
 
-  // The first reading of a file opened by name reads it by the line ends its
-  // first bytes show, sparing the look through the whole file before it
-  // begins. Whether that held for the whole file (what the reading has not
-  // read of it is looked through first); when it did not, the reading must
-  // begin again (readFromStartAgain).
-  bool lineEndsHeld();
-  // Whether what the first reading read so far already shows that its line
-  // ends do not hold, so that it can stop at once. Looks at nothing more.
-  bool lineEndsShownWrong() const;
-  // Begins the first reading again, at the file's start, opened anew: it
-  // finds its line ends first, or, when the file shows the same stamp and the
-  // first reading met a carriage return in it, takes those of mail. Notes
-  // taken so far are dropped.
-  void readFromStartAgain();
+  // Whether the readers take their fast paths (ReadOptions); without them
+  // every field is read and every field meets every test.
+  bool fastPaths() const;
 
   // The readers of readers.h on this file.
   std::string field();

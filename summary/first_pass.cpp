@@ -12,10 +12,8 @@
 #include <vector>
 
 #include "reader/readers.h"
-#include "reader/scan/input_file_scan.h"
 #include "reader/scan/word_sift.h"
 #include "record/irregular.h"
-#include "record/run_end.h"
 #include "summary/dates.h"
 #include "summary/header.h"
 #include "summary/judge.h"
@@ -218,13 +216,13 @@ struct Beginning {
   std::array<uint8_t, kFieldTests.size()> wordSize{};
 };
 
-Beginning beginningOf(std::string_view field) {
+Beginning beginningOf(std::string_view field, bool fastPaths) {
   Beginning begun;
   const auto take = [&](size_t test, size_t wordSize) {
     begun.tests |= uint64_t{1} << test;
     begun.wordSize[test] = static_cast<uint8_t>(wordSize);
   };
-  if (!fastPaths()) {
+  if (!fastPaths) {
     // The words of every test, one by one.
     for (size_t i = 0; i < kFieldTests.size(); ++i)
       if (const std::optional<size_t> word = wordBegun(kFieldTests[i], field)) take(i, *word);
@@ -243,8 +241,8 @@ constexpr uint64_t kAllTests = (uint64_t{1} << kFieldTests.size()) - 1;
 // The tests to look at for a field that begins with a word of the tests
 // `byWord`, of the tests `live`. Without the fast paths every field meets
 // every test, and each is looked at alone.
-uint64_t testsFor(uint64_t byWord, uint64_t live) {
-  if (!fastPaths()) return kAllTests;
+uint64_t testsFor(uint64_t byWord, uint64_t live, bool fastPaths) {
+  if (!fastPaths) return kAllTests;
   return live & (byWord | kEveryFieldTests);
 }
 
@@ -260,9 +258,9 @@ uint64_t testFieldBeginning(PassContext& pass, Beginning begun, uint64_t live) {
     // again each time.
     if (pass.fieldChanges != tested) {
       tested = pass.fieldChanges;
-      begun = beginningOf(pass.field);
+      begun = beginningOf(pass.field, pass.summary.fastPaths());
     }
-    const uint64_t pending = testsFor(begun.tests, live) & ~done;
+    const uint64_t pending = testsFor(begun.tests, live, pass.summary.fastPaths()) & ~done;
     if (pending == 0) return live;
     const auto i = static_cast<size_t>(std::countr_zero(pending));
     done = i == 63 ? ~uint64_t{0} : (uint64_t{2} << i) - 1;
@@ -282,15 +280,10 @@ uint64_t testFieldBeginning(PassContext& pass, Beginning begun, uint64_t live) {
 }  // namespace
 
 void testField(PassContext& pass) {
-  testFieldBeginning(pass, beginningOf(pass.field), liveTests(pass));
+  testFieldBeginning(pass, beginningOf(pass.field, pass.summary.fastPaths()), liveTests(pass));
 }
 
-namespace {
-
-// Thrown to begin the pass again, the line ends it read by being wrong.
-struct ReadAgain {};
-
-void readEveryField(GameRecord& record, Screen& screen, SummaryFile& summary) {
+void runFirstPass(GameRecord& record, Screen& screen, SummaryFile& summary) {
   PassContext pass{record, screen, summary};
   std::string storage;
   // Only the tests change the record, so what could change anything is looked
@@ -299,8 +292,8 @@ void readEveryField(GameRecord& record, Screen& screen, SummaryFile& summary) {
   do {
     // Most fields set off no test and are passed over where they stand.
     const std::string_view field = summary.field(storage);
-    const Beginning begun = beginningOf(field);
-    if (testsFor(begun.tests, live) != 0) {
+    const Beginning begun = beginningOf(field, summary.fastPaths());
+    if (testsFor(begun.tests, live, summary.fastPaths()) != 0) {
       pass.field = field;
       live = testFieldBeginning(pass, begun, live);
     }
@@ -308,33 +301,7 @@ void readEveryField(GameRecord& record, Screen& screen, SummaryFile& summary) {
     // with none of the words of the tests that could change anything are
     // passed over together.
     if ((live & kEveryFieldTests) == 0) summary.passFieldsNotBeginning(fieldWords(live));
-    // A reading by line ends that a carriage return has shown wrong stops there.
-    if (summary.lineEndsShownWrong()) throw ReadAgain{};
   } while (!summary.atEnd());
-}
-
-}  // namespace
-
-Printer PassContext::shown() {
-  if (!summary.lineEndsHeld()) throw ReadAgain{};
-  return Printer(screen);
-}
-
-void runFirstPass(GameRecord& record, Screen& screen, SummaryFile& summary) {
-  const GameRecord start = record;
-  for (;;) {
-    try {
-      readEveryField(record, screen, summary);
-      if (summary.lineEndsHeld()) return;
-    } catch (const ReadAgain&) {
-    } catch (const RunEnd&) {
-      if (summary.lineEndsHeld()) throw;
-    }
-    // The file holds a carriage return after all: it is read again, from its
-    // start, with the line ends it holds.
-    summary.readFromStartAgain();
-    record = start;
-  }
 }
 
 void finishHeaderFacts(GameRecord& r) {

@@ -985,7 +985,7 @@ bool passLongField(InputFile& file, const WordSift& words, LineNotes& notes, boo
 }  // namespace
 
 void passLongLinesNotBeginning(InputFile& file, const Words& words) {
-  if (!fastPaths()) return;
+  if (!InputFileScan::fastPaths(file)) return;
   for (;;) {
     std::string_view bytes = InputFileScan::buffered(file);
     if (bytes.empty()) return;
@@ -1012,7 +1012,7 @@ void passLongLinesNotBeginning(InputFile& file, const Words& words) {
 }
 
 void skipLinesWithout(InputFile& file, const Words& words) {
-  if (!fastPaths()) return;
+  if (!InputFileScan::fastPaths(file)) return;
   const std::string_view bytes = InputFileScan::buffered(file);
   const size_t plain = plainLinesWithout(bytes, file.unixLineEnds(), WordSift::of(words));
   // The line that runs on past the plain bytes, or past the buffer, is left to
@@ -1022,7 +1022,7 @@ void skipLinesWithout(InputFile& file, const Words& words) {
 }
 
 void skipFieldsNotBeginning(InputFile& file, const Words& words, PlainLines* lines) {
-  if (!fastPaths()) return;
+  if (!InputFileScan::fastPaths(file)) return;
   LineNotes notes(lines, file);
   const WordSift& sift = WordSift::of(words);
   const WordSift& lookFor = lines ? lines->withFieldWords(words) : sift;
@@ -1110,7 +1110,7 @@ bool PlainLines::knowsLinesAfter(const InputFile& file, uint64_t offset) const {
 }
 
 bool skipKnownPlainLines(InputFile& file, const PlainLines& lines) {
-  if (!fastPaths()) return false;
+  if (!InputFileScan::fastPaths(file)) return false;
   const std::optional<uint64_t> at = InputFileScan::offset(file);
   if (!at) return false;
   const uint64_t next = lines.readOnFrom(file, *at);

@@ -26,7 +26,7 @@ const Words kLineWords{"Historical", "Press:"};
 // The lines read on the way to the chart: those known not to matter jumped
 // over, those without either word passed over.
 Texts linesSkipping(const std::string& content, size_t bufferSize, const PlainLines* notes) {
-  auto file = memoryFile(content, "test.sum", bufferSize);
+  auto file = memoryFile(content, "test.sum", {bufferSize});
   if (notes) notes->lendLineEnds(*file);
   Texts lines;
   while (!file->atEnd()) {
@@ -46,7 +46,7 @@ TEST(LongLineSkipper, LooksAtALastLineWithoutALineEndAsItStands) {
   for (const std::string& last :
        {"  Press: the last line of all"s, "  Rohan: the last line of all"s}) {
     for (size_t bufferSize = 8; bufferSize <= 80; ++bufferSize) {
-      auto file = memoryFile("x\r\nRohan: we hold\r\n" + last, "test.sum", bufferSize);
+      auto file = memoryFile("x\r\nRohan: we hold\r\n" + last, "test.sum", {bufferSize});
       readLine(*file);
       readLine(*file);
       passLongLinesNotBeginning(*file, kLineWords);
@@ -62,7 +62,7 @@ TEST(LongLineSkipper, LooksAtALastLineWithoutALineEndAsItStands) {
 }
 
 Texts fieldsOf(const std::string& content, size_t bufferSize) {
-  auto file = memoryFile(content, "test.sum", bufferSize);
+  auto file = memoryFile(content, "test.sum", {bufferSize});
   Texts fields;
   if (file->atEnd()) return fields;
   do fields.push_back(readField(*file));
@@ -83,7 +83,7 @@ bool wanted(const std::string& field) {
 
 // The fields read the way the first pass reads them, the others passed over.
 Texts fieldsSkipping(const std::string& content, size_t bufferSize, PlainLines* notes) {
-  auto file = memoryFile(content, "test.sum", bufferSize);
+  auto file = memoryFile(content, "test.sum", {bufferSize});
   Texts fields;
   if (file->atEnd()) return fields;
   do {
@@ -276,7 +276,7 @@ TEST(LineSkipper, LooksForWordsInAnyCaseInBulkToo) {
   const std::string content = archive(1600) + "x GAME WON: a\r\n" + archive(1600) +
                               "gAmE wOn: b\r\n" + archive(1600) + "Press: c\r\n";
   for (size_t size : kBufferSizes) {
-    auto file = memoryFile(content, "test.sum", size);
+    auto file = memoryFile(content, "test.sum", {size});
     Texts lines;
     while (!file->atEnd()) {
       skipLinesWithout(*file, words);
