@@ -3,6 +3,7 @@
 // find, the readers give exactly what they give with every fast path turned
 // off, and the skipping readers (fields and lines passed over in bulk, lines
 // jumped over on what an earlier reading noted) keep every piece that matters.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@ namespace {
 using Texts = std::vector<std::string>;
 
 const gamrec::Words kLineWords{"Historical", "Press:"};
+const gamrec::WordSift kLineSift(kLineWords);
 
 // Fields are wanted when they begin with one of these.
 const gamrec::Words kWanted = [] {
@@ -26,6 +28,7 @@ const gamrec::Words kWanted = [] {
   words.add("game won:", true);
   return words;
 }();
+const gamrec::WordSift kWantedSift(kWanted);
 
 class Reading {
  public:
@@ -46,8 +49,8 @@ class Reading {
     Texts read;
     while (!file->atEnd()) {
       if (skipping && (!notes || !gamrec::skipKnownPlainLines(*file, *notes))) {
-        gamrec::skipLinesWithout(*file, kLineWords);
-        if (longLines) gamrec::passLongLinesNotBeginning(*file, kLineWords);
+        gamrec::skipLinesWithout(*file, kLineSift);
+        if (longLines) gamrec::passLongLinesNotBeginning(*file, kLineSift);
       }
       if (file->atEnd()) break;
       read.push_back(gamrec::readLine(*file));
@@ -59,9 +62,15 @@ class Reading {
     auto file = open();
     Texts read;
     if (file->atEnd()) return read;
+    const std::optional<gamrec::WordSift> withLines =
+        notes ? std::optional<gamrec::WordSift>(notes->withWordsOf(kWanted)) : std::nullopt;
     do {
       read.push_back(gamrec::readField(*file));
-      if (skipping) gamrec::skipFieldsNotBeginning(*file, kWanted, notes);
+      if (!skipping) continue;
+      if (notes)
+        gamrec::skipFieldsNotBeginning(*file, kWantedSift, *notes, *withLines);
+      else
+        gamrec::skipFieldsNotBeginning(*file, kWantedSift);
     } while (!file->atEnd());
     return read;
   }

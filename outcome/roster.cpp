@@ -48,8 +48,9 @@ class RosterReader {
     // lines join (a late carriage return) is all one line.
     std::string storage;
     std::string_view item;
+    const SummaryFile::WordSet words = summary_.wordSet(rosterHeading());
     do {
-      summary_.passFieldsNotBeginning(rosterHeading());
+      summary_.passFieldsNotBeginning(words);
       item = summary_.field(storage);
     } while (!startsWith(item, "Summary of game"));
     r_.summaryItem = item;
@@ -187,10 +188,11 @@ class RosterReader {
   // Reads on to the chart's "Historical" line, echoing each "Press:" line met.
   void skipToChart() {
     std::string storage;
+    const SummaryFile::WordSet words = summary_.wordSet(linesBeforeTheChart());
     for (;;) {
       // The lines in between are many and only looked at: those that cannot
       // matter are passed over together, the rest seen where they stand.
-      summary_.passLinesNotBeginning(linesBeforeTheChart());
+      summary_.passLinesNotBeginning(words);
       const std::string_view line = summary_.line(storage);
       if (startsWith(line, "Historical")) break;
       const std::string_view stripped =

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "reader/scan/kernel.h"
 #include "record/ascii.h"
 
 namespace gamrec {
@@ -20,7 +21,8 @@ InputFile::InputFile(ByteStream source, std::string name, const ReadOptions& opt
       buffer_(std::max<size_t>(options.bufferSize, 1)),
       size_(source.size),
       nextRead_(buffer_.size()),
-      fastPaths_(options.fastPaths) {}
+      fastPaths_(options.fastPaths),
+      kernel_(options.kernel ? options.kernel : &bestScanKernel()) {}
 
 std::unique_ptr<InputFile> openInputFile(FileSystem& files, const std::string& name,
                                          const ReadOptions& options) {

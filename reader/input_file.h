@@ -20,6 +20,8 @@
 
 namespace gamrec {
 
+struct ScanKernel;
+
 // How a run reads its files.
 struct ReadOptions {
   static constexpr size_t kBufferSize = size_t{1} << 16;
@@ -31,6 +33,9 @@ struct ReadOptions {
   // field meets every test: the definition that the fast paths must agree
   // with, which the tests and fuzz targets compare them to.
   bool fastPaths = true;
+  // The kernel of the block scans (reader/scan/kernel.h); none for the widest
+  // the processor runs. Tests choose each in turn.
+  const ScanKernel* kernel = nullptr;
 };
 
 class InputFile {
@@ -147,8 +152,10 @@ class InputFile {
     unixLineEnds_ = unix;
   }
 
-  // Whether the fast paths of the readers are taken (ReadOptions).
+  // Whether the fast paths of the readers are taken, and with which kernel
+  // (ReadOptions).
   bool fastPaths() const { return fastPaths_; }
+  const ScanKernel& kernel() const { return *kernel_; }
 
   bool refill();
   // Reads up to `count` bytes into the buffer at `at`, which ends after them.
@@ -169,6 +176,7 @@ class InputFile {
   bool lineEndsKnown_ = false;
   bool unixLineEnds_ = false;
   bool fastPaths_ = true;
+  const ScanKernel* kernel_;
   bool pendingLineFeed_ = false;
   long long pendingBlanks_ = 0;  // blanks looked at by atEnd and not yet delivered
   int putBack_ = -1;

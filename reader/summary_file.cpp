@@ -1,5 +1,7 @@
 #include "reader/summary_file.h"
 
+#include <algorithm>
+
 #include "reader/readers.h"
 #include "reader/scan/input_file_scan.h"
 
@@ -13,7 +15,18 @@ SummaryFile::SummaryFile(std::unique_ptr<InputFile> file, FileSystem& files, std
       laterFieldWords_(std::move(laterFieldWords)) {
   fieldNotes_.vouched = fieldsNoted();
   stamp_ = files.stamp(name_);
-  if (!laterLineWords.empty()) notes_.emplace(std::move(laterLineWords));
+  if (!laterFieldWords_.empty()) laterFieldSet_ = wordSet(laterFieldWords_).index_;
+  if (!laterLineWords.empty()) {
+    laterLineSet_ = wordSet(laterLineWords).index_;
+    notes_.emplace(std::move(laterLineWords));
+  }
+}
+
+SummaryFile::WordSet SummaryFile::wordSet(const Words& words) {
+  for (size_t i = 0; i < sets_.size(); ++i)
+    if (sets_[i]->sift.words() == words) return WordSet(i);
+  sets_.push_back(std::make_unique<Sought>(words));
+  return WordSet(sets_.size() - 1);
 }
 
 bool SummaryFile::fastPaths() const { return InputFileScan::fastPaths(*file_); }
@@ -89,10 +102,10 @@ void SummaryFile::noteField(const InputFile& file, std::string_view field) {
   if (laterFieldWords_.begin(field)) notes.first = at;
 }
 
-void SummaryFile::jumpToNotedField(InputFile& file, const Words& words) {
+void SummaryFile::jumpToNotedField(InputFile& file, WordSet words) {
   fieldJumpTried_ = true;
   const FieldNotes& notes = fieldNotes_;
-  if (!notes.vouched || !(words == laterFieldWords_)) return;
+  if (!notes.vouched || words.index_ != laterFieldSet_) return;
   // With no such field, the reading goes on from where the first one ended.
   const std::optional<uint64_t> to = notes.first   ? notes.first
                                      : notes.ended ? notes.readTo
@@ -104,27 +117,39 @@ void SummaryFile::jumpToNotedField(InputFile& file, const Words& words) {
   if (*to < file.size() && InputFileScan::buffered(file).empty()) InputFileScan::seek(file, 0);
 }
 
-void SummaryFile::passFieldsNotBeginning(const Words& words) {
+void SummaryFile::passFieldsNotBeginning(WordSet words) {
+  if (!fastPaths()) return;
   InputFile& file = in();
+  Sought& sought = *sets_[words.index_];
   if (reread_) {
     if (!fieldJumpTried_) jumpToNotedField(file, words);
-  } else if (fieldNotes_.vouched && !fieldNotes_.first && words.id() != fieldNotes_.wordsSeen) {
+  } else if (fieldNotes_.vouched && !fieldNotes_.first) {
     // The skip must leave every field that begins with a later field word to
     // be read, or the notes would miss it: a word it stops for begins each.
-    for (std::string_view word : laterFieldWords_.list())
-      if (!words.begin(word)) fieldNotes_.vouched = false;
-    fieldNotes_.wordsSeen = words.id();
+    if (!sought.leavesLaterFieldWords) {
+      const std::vector<std::string_view> later = laterFieldWords_.list();
+      sought.leavesLaterFieldWords = std::all_of(
+          later.begin(), later.end(), [&](auto word) { return sought.sift.words().begin(word); });
+    }
+    if (!*sought.leavesLaterFieldWords) fieldNotes_.vouched = false;
   }
-  skipFieldsNotBeginning(file, words, !reread_ && notes_ ? &*notes_ : nullptr);
+  if (!reread_ && notes_) {
+    if (!sought.withLineWords)
+      sought.withLineWords.emplace(notes_->withWordsOf(sought.sift.words()));
+    skipFieldsNotBeginning(file, sought.sift, *notes_, *sought.withLineWords);
+  } else {
+    skipFieldsNotBeginning(file, sought.sift);
+  }
   if (!reread_ && !fieldNotes_.first) fieldNotes_.readTo = InputFileScan::offset(file);
 }
 
-void SummaryFile::passLinesNotBeginning(const Words& words) {
+void SummaryFile::passLinesNotBeginning(WordSet words) {
   // Lines known not to matter are jumped over unread, while the notes reach
   // further only the few lines up to the next stretch are read one by one;
   // elsewhere lines that cannot matter are passed over in bulk.
+  if (!fastPaths()) return;
   InputFile& file = in();
-  if (reread_ && notes_ && notes_->words() == words) {
+  if (reread_ && notes_ && words.index_ == laterLineSet_) {
     const std::optional<uint64_t> from = InputFileScan::offset(file);
     const bool further = skipKnownPlainLines(file, *notes_);
     // A jump that finds nothing where the file had bytes when it was opened
@@ -138,8 +163,9 @@ void SummaryFile::passLinesNotBeginning(const Words& words) {
       return;
     }
   }
-  skipLinesWithout(file, words);
-  passLongLinesNotBeginning(file, words);
+  const WordSift& sift = sets_[words.index_]->sift;
+  skipLinesWithout(file, sift);
+  passLongLinesNotBeginning(file, sift);
 }
 
 }  // namespace gamrec

@@ -33,9 +33,10 @@ std::string archive(int count, const std::string& press) {
 // of `words`, the others passed over; then `between`, and the file reopened.
 void readFirstThenReopen(SummaryFile& summary, MemoryFiles& files, const Words& words,
                          const std::function<void()>& between, const ReadOptions& options = {}) {
+  const SummaryFile::WordSet set = summary.wordSet(words);
   do {
     summary.field();
-    summary.passFieldsNotBeginning(words);
+    summary.passFieldsNotBeginning(set);
   } while (!summary.atEnd());
   between();
   summary.reopen(openInputFile(files, "game.sum", options));
@@ -52,9 +53,10 @@ Texts linesOfSecondReading(
   SummaryFile summary(openInputFile(files, "game.sum", options), files, "game.sum", kLineWords);
   readFirstThenReopen(summary, files, kFieldWords, between, options);
   Texts lines;
+  const SummaryFile::WordSet lineWords = summary.wordSet(kLineWords);
   for (;;) {
     if (lines.size() == linesBefore) during();
-    summary.passLinesNotBeginning(kLineWords);
+    summary.passLinesNotBeginning(lineWords);
     if (summary.atEnd()) break;
     lines.push_back(summary.line());
   }
@@ -228,9 +230,10 @@ Texts fieldsToHeading(
                       kHeading);
   readFirstThenReopen(summary, files, firstWords, between, options);
   Texts fields;
+  const SummaryFile::WordSet heading = summary.wordSet(kHeading);
   try {
     do {
-      summary.passFieldsNotBeginning(kHeading);
+      summary.passFieldsNotBeginning(heading);
       fields.push_back(summary.field());
     } while (!startsWith(fields.back(), "Summary of game"));
   } catch (const RunEnd&) {

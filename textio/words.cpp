@@ -4,22 +4,18 @@
 #include <cstring>
 #include <vector>
 
+#include "record/ascii.h"
+
 namespace gamrec {
 
-namespace {
-char folded(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-}  // namespace
-
 std::vector<char> formsOf(char c, bool anyCase) {
-  const char upper = folded(c);
-  if (anyCase && upper >= 'A' && upper <= 'Z') return {upper, static_cast<char>(upper - 'A' + 'a')};
+  if (anyCase && isAsciiLetter(c)) return {asciiUpper(c), asciiLower(c)};
   return {c};
 }
 
-void Words::add(std::string_view word, bool anyCase) {
-  // A word added again changes nothing.
-  for (const Word& known : words_)
-    if (known.text == word && known.anyCase == anyCase) return;
+size_t Words::add(std::string_view word, bool anyCase) {
+  for (size_t i = 0; i < words_.size(); ++i)
+    if (words_[i].text == word && words_[i].anyCase == anyCase) return i;
   words_.push_back({std::string(word), anyCase});
   longest_ = std::max(longest_, word.size());
   const auto index = static_cast<uint8_t>(words_.size() - 1);
@@ -33,15 +29,14 @@ void Words::add(std::string_view word, bool anyCase) {
     byFirst_[b].push_back(index);
   };
   for (char first : formsOf(word[0], anyCase)) mark(first);
-  static uint64_t lastId = 0;
-  id_ = ++lastId;
+  return index;
 }
 
 size_t Words::Word::firstDifference(std::string_view t) const {
   const size_t n = std::min(t.size(), text.size());
   size_t i = 0;
   if (anyCase) {
-    while (i < n && folded(t[i]) == folded(text[i])) ++i;
+    while (i < n && asciiUpper(t[i]) == asciiUpper(text[i])) ++i;
   } else {
     while (i < n && t[i] == text[i]) ++i;
   }

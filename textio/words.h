@@ -25,9 +25,10 @@ class Words {
   }
 
   // Adds a word (not empty, holding no control code and no double quote; at
-  // most 256 words);
-  // `anyCase` matches its letters a-z in either case.
-  void add(std::string_view word, bool anyCase = false);
+  // most 256 words); `anyCase` matches its letters a-z in either case. Gives
+  // the word's index in list(); a word added again changes nothing and gives
+  // the index it has.
+  size_t add(std::string_view word, bool anyCase = false);
 
   // Whether `text` begins with one of the words.
   bool begin(std::string_view text) const {
@@ -36,6 +37,16 @@ class Words {
       if (words_[i].begins(text)) return true;
     return false;
   }
+  // Calls `each` with the index in list() of every word that `text` begins
+  // with, in the order added.
+  template <typename Each>
+  void forEachBegun(std::string_view text, Each each) const {
+    if (text.empty()) return;
+    for (uint8_t i : byFirst_[static_cast<unsigned char>(text[0])])
+      if (words_[i].begins(text)) each(size_t{i});
+  }
+  // Whether `text` begins with the word at `index` of list().
+  bool begins(size_t index, std::string_view text) const { return words_[index].begins(text); }
   // Whether the text that a reader makes of the raw bytes `text` may begin with
   // one of the words: false only when it surely does not. The reader drops
   // bytes of code 0, so a word may hide behind one. `whole` says that the text
@@ -52,9 +63,6 @@ class Words {
   void addAll(const Words& other) {
     for (const Word& word : other.words_) add(word.text, word.anyCase);
   }
-  // Tells these words from every other set, and from this set before a change.
-  uint64_t id() const { return id_; }
-
   // The words as added.
   std::vector<std::string_view> list() const;
   // Whether the word at `index` of list() is matched in any case.
@@ -87,7 +95,6 @@ class Words {
   };
   bool mayBeginWithFirst(std::string_view text, bool whole) const;
   std::vector<Word> words_;
-  uint64_t id_ = 0;
   std::array<uint64_t, 4> firsts_{};               // one bit per byte that begins a word
   std::array<std::vector<uint8_t>, 256> byFirst_;  // the words that each byte begins
   size_t longest_ = 0;

@@ -22,6 +22,7 @@ class InputFileScan {
   static void seek(InputFile& file, uint64_t offset) { file.seek(offset); }
   static void takeLineEnds(InputFile& file, bool unix) { file.takeLineEnds(unix); }
   static bool fastPaths(const InputFile& file) { return file.fastPaths(); }
+  static const ScanKernel& kernel(const InputFile& file) { return file.kernel(); }
 };
 
 }  // namespace gamrec

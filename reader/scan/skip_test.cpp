@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ using namespace std::string_literals;
 constexpr size_t kBufferSizes[] = {3, 7, 9, 64, 77, 100, 200, InputFile::kBufferSize};
 
 const Words kLineWords{"Historical", "Press:"};
+const WordSift kLineSift(kLineWords);
 
 // The lines read on the way to the chart: those known not to matter jumped
 // over, those without either word passed over.
@@ -30,7 +32,7 @@ Texts linesSkipping(const std::string& content, size_t bufferSize, const PlainLi
   if (notes) notes->lendLineEnds(*file);
   Texts lines;
   while (!file->atEnd()) {
-    if (!notes || !skipKnownPlainLines(*file, *notes)) skipLinesWithout(*file, kLineWords);
+    if (!notes || !skipKnownPlainLines(*file, *notes)) skipLinesWithout(*file, kLineSift);
     if (file->atEnd()) break;
     lines.push_back(readLine(*file));
   }
@@ -49,7 +51,7 @@ TEST(LongLineSkipper, LooksAtALastLineWithoutALineEndAsItStands) {
       auto file = memoryFile("x\r\nRohan: we hold\r\n" + last, "test.sum", {bufferSize});
       readLine(*file);
       readLine(*file);
-      passLongLinesNotBeginning(*file, kLineWords);
+      passLongLinesNotBeginning(*file, kLineSift);
       const bool wanted = last.find("Press:") != std::string::npos;
       if (wanted || !file->atEnd()) {
         EXPECT_EQ(readLine(*file), last) << bufferSize;
@@ -76,6 +78,7 @@ const Words kWanted = [] {
   words.add("game won:", true);
   return words;
 }();
+const WordSift kWantedSift(kWanted);
 bool wanted(const std::string& field) {
   return startsWith(field, "Win:") || startsWith(field, "Draw:") || startsWith(field, "Pr") ||
          startsWithAnyCase(field, "GAME WON:");
@@ -86,9 +89,14 @@ Texts fieldsSkipping(const std::string& content, size_t bufferSize, PlainLines* 
   auto file = memoryFile(content, "test.sum", {bufferSize});
   Texts fields;
   if (file->atEnd()) return fields;
+  const std::optional<WordSift> withLines =
+      notes ? std::optional<WordSift>(notes->withWordsOf(kWanted)) : std::nullopt;
   do {
     fields.push_back(readField(*file));
-    skipFieldsNotBeginning(*file, kWanted, notes);
+    if (notes)
+      skipFieldsNotBeginning(*file, kWantedSift, *notes, *withLines);
+    else
+      skipFieldsNotBeginning(*file, kWantedSift);
   } while (!file->atEnd());
   return fields;
 }
@@ -273,13 +281,14 @@ TEST(LineSkipper, PassesOverOnlyLinesWithoutTheWords) {
 TEST(LineSkipper, LooksForWordsInAnyCaseInBulkToo) {
   Words words{"Press:"};
   words.add("game won:", true);
+  const WordSift sift(words);
   const std::string content = archive(1600) + "x GAME WON: a\r\n" + archive(1600) +
                               "gAmE wOn: b\r\n" + archive(1600) + "Press: c\r\n";
   for (size_t size : kBufferSizes) {
     auto file = memoryFile(content, "test.sum", {size});
     Texts lines;
     while (!file->atEnd()) {
-      skipLinesWithout(*file, words);
+      skipLinesWithout(*file, sift);
       if (file->atEnd()) break;
       lines.push_back(readLine(*file));
     }

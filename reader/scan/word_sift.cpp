@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -36,23 +35,6 @@ WordSift::WordSift(const Words& words) : words_(words) {
   tableBytes();
 }
 
-const WordSift& WordSift::of(const Words& words) {
-  // The sets roughly in the order last used, the latest last: one used lately
-  // is left where it is, so that the few sets of one scan cost no moves.
-  static std::vector<std::unique_ptr<WordSift>> kept;
-  constexpr size_t kMostKept = 32, kLately = 4;
-  for (size_t i = kept.size(); i-- > 0;) {
-    if (kept[i]->words_.id() != words.id()) continue;
-    if (i + kLately >= kept.size()) return *kept[i];
-    const auto at = kept.begin() + static_cast<std::ptrdiff_t>(i);
-    std::rotate(at, at + 1, kept.end());
-    return *kept.back();
-  }
-  if (kept.size() == kMostKept) kept.erase(kept.begin());
-  kept.push_back(std::make_unique<WordSift>(words));
-  return *kept.back();
-}
-
 bool WordSift::mayBeginWithFirst(std::string_view text, bool whole) const {
   // Most texts differ from every word within 16 bytes, and the words are
   // short: told at once, when no byte of code 0 stands among the bytes the
@@ -79,10 +61,18 @@ void WordSift::addPrefixes() {
         const unsigned pair = unsigned{b0} << 8 | b1;
         pairs_[pair >> 6] |= uint64_t{1} << (pair & 63);
       };
+      const auto listPair = [this](BytePair pair) {
+        if (std::find(pairList_.begin(), pairList_.end(), pair) == pairList_.end())
+          pairList_.push_back(pair);
+      };
       if (word.size() == 1) {
         for (unsigned b1 = 0; b1 < 256; ++b1) markPair(static_cast<unsigned char>(b1));
+        listPair({first, 0, true});
       } else {
-        for (char second : formsOf(word[1], anyCase)) markPair(static_cast<unsigned char>(second));
+        for (char second : formsOf(word[1], anyCase)) {
+          markPair(static_cast<unsigned char>(second));
+          listPair({first, second, false});
+        }
       }
     }
     prefixes.emplace_back(word, anyCase);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "record/ascii.h"
 #include "textio/words.h"
 
 namespace gamrec {
@@ -29,8 +30,7 @@ struct NibbleSet {
 // any case, so that a text byte with that bit set compares equal in either
 // case; 0 for any other byte.
 inline unsigned char caseBitOf(char c, bool anyCase) {
-  const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-  return anyCase && letter ? 0x20 : 0;
+  return anyCase ? static_cast<unsigned char>(asciiUpper(c) ^ asciiLower(c)) : 0;
 }
 
 // A word's first 8 bytes (or fewer), for comparing 8 bytes of a text at once:
@@ -50,10 +50,6 @@ struct WordPrefix {
 class WordSift {
  public:
   explicit WordSift(const Words& words);
-  // The sift of `words`, built at its first use and kept for the next ones (of
-  // the last few dozen sets used). It holds while fewer than 20 other sets are
-  // asked for.
-  static const WordSift& of(const Words& words);
 
   const Words& words() const { return words_; }
   bool mayStartWith(unsigned char c) const { return words_.mayStartWith(c); }
@@ -115,6 +111,17 @@ class WordSift {
   // By a byte's low 7 bits: the groups for it and for the byte 0x80 above it.
   const uint8_t* lookedTable(size_t k) const { return looked_[k].data(); }
 
+  // The first two bytes of the words, in each form they are matched in (any
+  // second byte for a word of one byte), for a scan that looks for the words
+  // anywhere in a text by them; worth it while they are few.
+  struct BytePair {
+    char first, second;
+    bool anySecond;
+    bool operator==(const BytePair&) const = default;
+  };
+  const std::vector<BytePair>& pairs() const { return pairList_; }
+  bool fewPairs() const { return pairList_.size() <= 8; }
+
  private:
   // Whether the two bytes at `text` may begin a word, as 1 or 0.
   uint64_t pairMayBegin(const char* text) const {
@@ -134,6 +141,7 @@ class WordSift {
   std::array<uint16_t, 256> groupOf_{};      // the group of each first byte
   NibbleSet firstBytes_;
   std::array<uint64_t, 1024> pairs_{};  // one bit per pair of bytes that begins a word
+  std::vector<BytePair> pairList_;
   std::array<std::array<uint8_t, 128>, kLooked> looked_{};
 };
 

@@ -1,0 +1,83 @@
+// What a field skip notes, as it goes, of the lines it passes over: the
+// stretches of lines that cannot begin one of a PlainLines' words.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "reader/input_file.h"
+#include "reader/scan/skip.h"
+#include "reader/scan/word_sift.h"
+
+namespace gamrec {
+
+// Notes, for a PlainLines, the lines that a field skip passes over, by their
+// offsets in the file; with no PlainLines, notes nothing.
+class LineNotes {
+ public:
+  LineNotes(PlainLines* lines, InputFile& file)
+      : lines_(lines), words_(lines ? &lines->sift() : nullptr), file_(file) {}
+  // A line, as the line reader reads it, begins at `at` with the bytes `rest`
+  // (to the end of the buffer).
+  void lineStart(uint64_t at, std::string_view rest) {
+    if (!lines_) return;
+    // The line reader never reads code 0: it is passed over with the blanks,
+    // and the text after them is looked at without it.
+    size_t blanks = 0;
+    while (blanks < rest.size() && (rest[blanks] == ' ' || rest[blanks] == '\0')) ++blanks;
+    const std::string_view text = rest.substr(blanks);
+    const size_t longest = words_->longest();
+    if (std::memchr(text.data(), '\0', std::min(text.size(), longest + 1)) == nullptr) {
+      lineStart(at, words_->mayBegin(text, false));
+      return;
+    }
+    std::string read;
+    for (size_t i = 0; i < text.size() && read.size() <= longest; ++i)
+      if (text[i] != '\0') read += text[i];
+    lineStart(at, words_->mayBegin(read, false));
+  }
+  // The same for a line that may begin a word, or that the notes cannot vouch for.
+  void lineStart(uint64_t at, bool mayMatter) {
+    lineStart_ = at;
+    if (!lines_) return;
+    if (mayMatter) {
+      close();
+      open_ = false;
+    } else if (!open_) {
+      open_ = true;
+      begin_ = at;
+    }
+  }
+  // Where the line in hand begins, when the notes would take it in.
+  std::optional<uint64_t> openLine() const {
+    if (lines_ && open_) return lineStart_;
+    return std::nullopt;
+  }
+  // The line in hand, which the notes would take in, ends before the line
+  // start `next`: the notes reach there.
+  void lineEndsBefore(uint64_t next) { lineStart_ = next; }
+  // The line in hand cannot be vouched for: the notes end before it.
+  void unsure() {
+    close();
+    open_ = false;
+  }
+  // The lines before the line in hand are all passed over.
+  void close() {
+    if (open_ && begin_ < lineStart_) lines_->add(file_, begin_, lineStart_);
+  }
+  bool taking() const { return lines_ != nullptr; }
+
+ private:
+  PlainLines* lines_;
+  const WordSift* words_;  // the notes' words
+  InputFile& file_;
+  bool open_ = false;
+  uint64_t begin_ = 0;
+  uint64_t lineStart_ = 0;
+};
+
+}  // namespace gamrec
