@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/fakes.h"
 #include "reader/readers.h"
+#include "reader/scan/input_file_scan.h"
+#include "reader/scan/kernel.h"
 #include "reader/scan/skip_test_support.h"
 #include "reader/test_support.h"
 #include "textio/text.h"
@@ -202,6 +205,12 @@ const std::vector<std::string> kContents = {
     atEveryPlace("\"q\" \"a, Win: b\", c\r\n"),
     atEveryPlace("\"a,Win: in\r\nWin: in\", b\r\n"),
     atEveryPlace("\"a,Win: in\nWin: in\", b\n", "\n"),
+    // Code 0 far into a field changes nothing the scans look at; behind a
+    // line feed that ends no line it may hide the carriage return that goes
+    // with it, and near the start of a field or a line it hides a word.
+    atEveryPlace("Rohan: the army moves on and on and on\n\0\rWin: joined\r\n"s),
+    atEveryPlace("\0Win: behind code 0, Rohan: the army moves on\0\r\n  \0 Press: q\r\n"s),
+    atEveryPlace("\"a quoted remark, long enough\r\n\0Press: in quotes\", Rohan: x\r\n"s),
 };
 
 // Contents made of pieces of all those kinds, laid next to each other at many
@@ -376,6 +385,57 @@ TEST(PlainLines, LetALaterReadingJumpOverLinesThatDoNotMatter) {
   EXPECT_TRUE(keepsWhatMatters(linesOf(another, InputFile::kBufferSize),
                                linesSkipping(another, InputFile::kBufferSize, &notes),
                                mattersBeforeTheChart));
+}
+
+// Where each skip leaves the reading, and what is read between the skips,
+// read as the passes read, through `kernel`: the fields with the field skip
+// taking notes, the lines with the notes, and the lines with the line skip.
+Texts traceOf(const std::string& content, size_t bufferSize, const ScanKernel& kernel) {
+  Texts trace;
+  const auto open = [&] { return memoryFile(content, "test.sum", {bufferSize, true, &kernel}); };
+  const auto offset = [&](const InputFile& file) {
+    const std::optional<uint64_t> at = InputFileScan::offset(file);
+    return at ? std::to_string(*at) : "unknown";
+  };
+  PlainLines notes = linesBeforeChart();
+  const WordSift withLines = notes.withWordsOf(kWanted);
+  auto fields = open();
+  while (!fields->atEnd()) {
+    trace.push_back(readField(*fields));
+    skipFieldsNotBeginning(*fields, kWantedSift, notes, withLines);
+    trace.push_back(offset(*fields));
+  }
+  for (const PlainLines* lines : std::initializer_list<const PlainLines*>{&notes, nullptr}) {
+    auto file = open();
+    if (lines) lines->lendLineEnds(*file);
+    while (!file->atEnd()) {
+      if (!lines || !skipKnownPlainLines(*file, *lines)) skipLinesWithout(*file, kLineSift);
+      trace.push_back(offset(*file));
+      if (file->atEnd()) break;
+      trace.push_back(readLine(*file));
+    }
+  }
+  return trace;
+}
+
+// Every kernel the processor runs passes over what the fallback passes over,
+// stops where it stops and notes what it notes.
+TEST(ScanKernels, EveryKernelSkipsAsTheFallbackDoes) {
+  const ScanKernel& fallback = *scanKernels().back();
+  ASSERT_EQ(std::string_view(fallback.name), "fallback");
+  for (const ScanKernel* kernel : scanKernels()) {
+    if (kernel == &fallback) continue;
+    if (!kernel->runs()) {
+      std::cout << "[ SKIPPED  ] " << kernel->name << ": this processor does not run it\n";
+      continue;
+    }
+    forEveryCase([&](const std::string& content, size_t size) {
+      const Texts trace = traceOf(content, size, *kernel);
+      const Texts expected = traceOf(content, size, fallback);
+      EXPECT_EQ(trace, expected) << kernel->name;
+      return trace == expected;
+    });
+  }
 }
 
 }  // namespace
