@@ -4,8 +4,6 @@
 #include <cstring>
 #include <vector>
 
-#include "record/ascii.h"
-
 namespace gamrec {
 
 std::vector<char> formsOf(char c, bool anyCase) {
@@ -13,10 +11,18 @@ std::vector<char> formsOf(char c, bool anyCase) {
   return {c};
 }
 
+WordPrefix::WordPrefix(std::string_view word, bool anyCase) {
+  unsigned char bytes[8] = {}, bits[8] = {}, caseBits[8] = {};
+  prefixBytes(word, anyCase, bytes, bits, caseBits);
+  std::memcpy(&value, bytes, 8);
+  std::memcpy(&mask, bits, 8);
+  std::memcpy(&fold, caseBits, 8);
+}
+
 size_t Words::add(std::string_view word, bool anyCase) {
   for (size_t i = 0; i < words_.size(); ++i)
     if (words_[i].text == word && words_[i].anyCase == anyCase) return i;
-  words_.push_back({std::string(word), anyCase});
+  words_.push_back({std::string(word), anyCase, WordPrefix(word, anyCase)});
   longest_ = std::max(longest_, word.size());
   const auto index = static_cast<uint8_t>(words_.size() - 1);
   const auto mark = [this, index](char c) {
@@ -44,7 +50,10 @@ size_t Words::Word::firstDifference(std::string_view t) const {
 }
 
 bool Words::Word::begins(std::string_view t) const {
-  return t.size() >= text.size() && firstDifference(t) == text.size();
+  if (t.size() < text.size()) return false;
+  // Most texts that share a word's first byte differ within its first 8.
+  if (t.size() >= 8 && !prefix.begins(t.data())) return false;
+  return anyCase ? firstDifference(t) == text.size() : t.substr(0, text.size()) == text;
 }
 
 bool Words::mayBeginWithFirst(std::string_view text, bool whole) const {

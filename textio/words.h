@@ -7,15 +7,53 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "record/ascii.h"
 
 namespace gamrec {
 
 // The forms a word's byte `c` is matched in: for a letter of a word matched in
 // any case its capital and small form, otherwise `c` alone.
 std::vector<char> formsOf(char c, bool anyCase);
+
+// The case bit of a word's byte `c`: the bit that tells a letter's capital
+// from its small form, for a letter of a word matched in any case, so that a
+// text byte with that bit set compares equal in either case; 0 for any other
+// byte.
+inline unsigned char caseBitOf(char c, bool anyCase) {
+  return anyCase ? static_cast<unsigned char>(asciiUpper(c) ^ asciiLower(c)) : 0;
+}
+
+// A word's first `N` bytes (or fewer) as they are compared with a text's: the
+// byte with its case bit set, the bits that must match and that case bit.
+template <size_t N>
+void prefixBytes(std::string_view word, bool anyCase, unsigned char (&value)[N],
+                 unsigned char (&mask)[N], unsigned char (&fold)[N]) {
+  for (size_t i = 0; i < N && i < word.size(); ++i) {
+    fold[i] = caseBitOf(word[i], anyCase);
+    value[i] = static_cast<unsigned char>(word[i]) | fold[i];
+    mask[i] = 0xff;
+  }
+}
+
+// A word's first 8 bytes (or fewer), for comparing 8 bytes of a text at once:
+// the bits that must match, and the case bit of the letters matched in any case.
+struct WordPrefix {
+  uint64_t value = 0, mask = 0, fold = 0;
+  WordPrefix(std::string_view word, bool anyCase);
+  // Whether the text at `text`, of which 8 bytes can be read, begins with the
+  // prefix.
+  bool begins(const char* text) const {
+    uint64_t t;
+    std::memcpy(&t, text, 8);
+    return (((t | fold) ^ value) & mask) == 0;
+  }
+  bool operator==(const WordPrefix&) const = default;
+};
 
 class Words {
  public:
@@ -47,6 +85,8 @@ class Words {
   }
   // Whether `text` begins with the word at `index` of list().
   bool begins(size_t index, std::string_view text) const { return words_[index].begins(text); }
+  // The first 8 bytes of the word at `index` of list().
+  const WordPrefix& prefix(size_t index) const { return words_[index].prefix; }
   // Whether the text that a reader makes of the raw bytes `text` may begin with
   // one of the words: false only when it surely does not. The reader drops
   // bytes of code 0, so a word may hide behind one. `whole` says that the text
@@ -87,6 +127,7 @@ class Words {
   struct Word {
     std::string text;
     bool anyCase;
+    WordPrefix prefix;
     bool operator==(const Word&) const = default;
     bool begins(std::string_view t) const;
     // The place of the first byte of `t` that differs from the word, or the

@@ -31,8 +31,11 @@ class LineNotes {
     while (blanks < rest.size() && (rest[blanks] == ' ' || rest[blanks] == '\0')) ++blanks;
     const std::string_view text = rest.substr(blanks);
     const size_t longest = words_->longest();
-    if (std::memchr(text.data(), '\0', std::min(text.size(), longest + 1)) == nullptr) {
-      lineStart(at, words_->mayBegin(text, false));
+    // Most lines begin with a byte that begins no word, and so none, whatever
+    // follows; code 0 after it may hide one, and is left out.
+    const bool may = words_->mayBegin(text, false);
+    if (!may || std::memchr(text.data(), '\0', std::min(text.size(), longest + 1)) == nullptr) {
+      lineStart(at, may);
       return;
     }
     std::string read;

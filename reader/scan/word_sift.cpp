@@ -7,28 +7,6 @@
 
 namespace gamrec {
 
-namespace {
-// A word's first `N` bytes (or fewer) as they are compared with a text's: the
-// byte with its case bit set, the bits that must match and that case bit.
-template <size_t N>
-void prefixBytes(std::string_view word, bool anyCase, unsigned char (&value)[N],
-                 unsigned char (&mask)[N], unsigned char (&fold)[N]) {
-  for (size_t i = 0; i < N && i < word.size(); ++i) {
-    fold[i] = caseBitOf(word[i], anyCase);
-    value[i] = static_cast<unsigned char>(word[i]) | fold[i];
-    mask[i] = 0xff;
-  }
-}
-}  // namespace
-
-WordPrefix::WordPrefix(std::string_view word, bool anyCase) {
-  unsigned char bytes[8] = {}, bits[8] = {}, caseBits[8] = {};
-  prefixBytes(word, anyCase, bytes, bits, caseBits);
-  std::memcpy(&value, bytes, 8);
-  std::memcpy(&mask, bits, 8);
-  std::memcpy(&fold, caseBits, 8);
-}
-
 WordSift::WordSift(const Words& words) : words_(words) {
   addPrefixes();
   groupPrefixes();
@@ -75,7 +53,7 @@ void WordSift::addPrefixes() {
         }
       }
     }
-    prefixes.emplace_back(word, anyCase);
+    prefixes.push_back(words_.prefix(index));
   }
   for (unsigned b = 0; b < 256; ++b) {
     prefixStart_[b] = static_cast<uint16_t>(prefixesByFirst_.size());

@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "record/ascii.h"
 #include "textio/words.h"
 
 namespace gamrec {
@@ -23,27 +22,6 @@ struct NibbleSet {
     if (b >= 0x80) return;
     low[b & 15] |= static_cast<unsigned char>(1u << (b >> 4));
     high[b >> 4] = static_cast<unsigned char>(1u << (b >> 4));
-  }
-};
-
-// The case bit of a word's byte `c`: 0x20 for a letter of a word matched in
-// any case, so that a text byte with that bit set compares equal in either
-// case; 0 for any other byte.
-inline unsigned char caseBitOf(char c, bool anyCase) {
-  return anyCase ? static_cast<unsigned char>(asciiUpper(c) ^ asciiLower(c)) : 0;
-}
-
-// A word's first 8 bytes (or fewer), for comparing 8 bytes of a text at once:
-// the bits that must match, and the case bit of the letters matched in any case.
-struct WordPrefix {
-  uint64_t value = 0, mask = 0, fold = 0;
-  WordPrefix(std::string_view word, bool anyCase);
-  // Whether the text at `text`, of which 8 bytes can be read, begins with the
-  // prefix.
-  bool begins(const char* text) const {
-    uint64_t t;
-    std::memcpy(&t, text, 8);
-    return (((t | fold) ^ value) & mask) == 0;
   }
 };
 
