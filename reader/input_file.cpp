@@ -118,20 +118,14 @@ bool InputFile::refill() {
 bool InputFile::atEndAfterBlanks() {
   if (putBack_ >= 0 && putBack_ != ' ') return false;
   if (pendingLineFeed_) return false;
-  // Blanks met on the way are counted, not stored, so a long run of them needs
-  // no memory; they are delivered before the rest of the buffer.
+  // A byte that the buffer holds after the blanks says so, and the blanks stay
+  // where they are for the readers. Blanks that run to the buffer's end are
+  // counted, not stored, so a long run of them needs no memory; they are
+  // delivered before the rest of the file.
   for (;;) {
-    while (pos_ < len_) {
-      char c = buffer_[pos_];
-      if (c == 0) {
-        ++pos_;
-      } else if (c == ' ') {
-        ++pos_;
-        ++pendingBlanks_;
-      } else {
-        return false;
-      }
-    }
+    for (size_t at = pos_; at < len_; ++at)
+      if (buffer_[at] != ' ' && buffer_[at] != 0) return false;
+    while (pos_ < len_) pendingBlanks_ += buffer_[pos_++] == ' ' ? 1 : 0;
     if (!refill()) return true;
   }
 }
