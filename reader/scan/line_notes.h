@@ -29,7 +29,11 @@ class LineNotes {
     // and the text after them is looked at without it.
     size_t blanks = 0;
     while (blanks < rest.size() && (rest[blanks] == ' ' || rest[blanks] == '\0')) ++blanks;
-    const std::string_view text = rest.substr(blanks);
+    lineStartPastBlanks(at, rest.substr(blanks));
+  }
+  // The same, given the bytes `text` past the line's blanks and code 0.
+  void lineStartPastBlanks(uint64_t at, std::string_view text) {
+    if (!lines_) return;
     const size_t longest = words_->longest();
     // Most lines begin with a byte that begins no word, and so none, whatever
     // follows; code 0 after it may hide one, and is left out.

@@ -151,7 +151,7 @@ FieldStep oneField(std::string_view bytes, size_t start, uint64_t base, bool uni
   size_t first = start;
   while (first < size && (bytes[first] == ' ' || bytes[first] == '\0')) ++first;
   if (first == size) return {start, true, true};
-  if (lineStart) notes.lineStart(base + start, bytes.substr(start));
+  if (lineStart) notes.lineStartPastBlanks(base + start, bytes.substr(first));
   if (bytes[first] == '"') {
     const QuotedText text = quotedText(bytes, first + 1, unixLineEnds);
     if (text.to == size) return {start, true, true};
@@ -360,6 +360,12 @@ void skipFields(InputFile& file, const WordSift& words, PlainLines* lines,
     }
   }
   notes.close();
+  // The field reader drops the blanks before a field (and code 0): they are
+  // passed over too, so that the next read begins with the field's first byte.
+  const std::string_view bytes = InputFileScan::buffered(file);
+  size_t blanks = 0;
+  while (blanks < bytes.size() && (bytes[blanks] == ' ' || bytes[blanks] == '\0')) ++blanks;
+  if (blanks < bytes.size()) InputFileScan::skip(file, blanks);
 }
 
 }  // namespace
