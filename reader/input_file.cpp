@@ -64,19 +64,14 @@ void InputFile::findLineEnds() {
 }
 
 void InputFile::seek(uint64_t offset) {
-  putBack_ = -1;
-  pendingLineFeed_ = false;
-  pendingBlanks_ = 0;
-  // A jump to a byte that the buffer holds goes on from there.
-  if (offset >= bufferStart_ && offset - bufferStart_ <= len_) {
-    pos_ = static_cast<size_t>(offset - bufferStart_);
-    return;
-  }
   source_->clear();
   source_->seekg(static_cast<std::streamoff>(offset));
   bufferStart_ = readEnd_ = offset;
   pos_ = len_ = 0;
   ended_ = false;
+  pendingLineFeed_ = false;
+  pendingBlanks_ = 0;
+  putBack_ = -1;
   nextRead_ = std::min(kReadAfterSeek, buffer_.size());
 }
 

@@ -141,9 +141,8 @@ class InputFile {
     return bufferStart_ + pos_;
   }
   // Goes on reading at `offset`, which must be the offset of a byte the file
-  // delivers: from the buffer where it holds that byte, otherwise from the
-  // file, where the first refill is small (a reader that jumps ahead usually
-  // reads little there).
+  // delivers. The first refill after it is small: a reader that jumps ahead
+  // usually reads little there.
   void seek(uint64_t offset);
 
   // Takes the line ends as an earlier reading of the same file found them,
