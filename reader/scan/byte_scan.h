@@ -3,7 +3,9 @@
 // 64-bit word.
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "reader/scan/kernel.h"
@@ -22,6 +24,38 @@ inline size_t runLength(std::string_view bytes) {
 #else
   return fallback::runLength<Stops...>(bytes);
 #endif
+}
+
+// What leads a field at the start of `bytes`: the blanks and bytes of code 0,
+// which the field reader passes over first, and then the blanks and tabs,
+// which cleaning drops; `first` is where the first run ends, `text` where the
+// second does. Told for a short run without a branch on each byte, which
+// would be guessed wrong as often as the runs' lengths change.
+struct FieldLead {
+  size_t first, text;
+};
+inline FieldLead fieldLead(std::string_view bytes) {
+#if GAMREC_HAVE_SSE2
+  namespace kernel = sse2;
+#else
+  namespace kernel = fallback;
+#endif
+  // Most fields begin with their text, and the bytes looked for all lie below
+  // a letter's.
+  if (!bytes.empty() && static_cast<unsigned char>(bytes[0]) > ' ') return {0, 0};
+  if (bytes.size() >= kernel::kLeadWidth) {
+    const kernel::LeadBits bits = kernel::leadBits(bytes.data());
+    constexpr uint32_t kEnd = uint32_t{1} << kernel::kLeadWidth;
+    const auto first = static_cast<size_t>(std::countr_zero(~bits.blanksAndZeros | kEnd));
+    const auto text =
+        first + static_cast<size_t>(std::countr_zero((~bits.blanksAndTabs | kEnd) >> first));
+    if (text < kernel::kLeadWidth) return {first, text};
+  }
+  size_t first = 0;
+  while (first < bytes.size() && (bytes[first] == ' ' || bytes[first] == '\0')) ++first;
+  size_t text = first;
+  while (text < bytes.size() && (bytes[text] == ' ' || bytes[text] == '\t')) ++text;
+  return {first, text};
 }
 
 // How many bytes the stop byte at `at` (a comma, a carriage return, a line

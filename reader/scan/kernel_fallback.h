@@ -54,4 +54,19 @@ inline size_t runLength(std::string_view bytes) {
   return n;
 }
 
+// The bytes among the 8 at `bytes` that are blanks or code 0, and those that
+// are blanks or tabs, one bit each.
+struct LeadBits {
+  uint32_t blanksAndZeros, blanksAndTabs;
+};
+inline LeadBits leadBits(const char* bytes) {
+  const uint64_t word = wordAt(bytes);
+  const uint64_t blanks = equalHighBits(word, ' ');
+  const auto bits = [](uint64_t high) {
+    return static_cast<uint32_t>(((high >> 7) * 0x0102040810204080ULL) >> 56);
+  };
+  return {bits(blanks | equalHighBits(word, 0)), bits(blanks | equalHighBits(word, '\t'))};
+}
+inline constexpr size_t kLeadWidth = 8;
+
 }  // namespace gamrec::fallback

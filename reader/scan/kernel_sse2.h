@@ -47,6 +47,20 @@ inline size_t runLength(std::string_view bytes) {
   return n;
 }
 
+// The bytes among the 16 at `bytes` that are blanks or code 0, and those that
+// are blanks or tabs, one bit each.
+struct LeadBits {
+  uint32_t blanksAndZeros, blanksAndTabs;
+};
+inline constexpr size_t kLeadWidth = 16;
+inline LeadBits leadBits(const char* bytes) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+  const __m128i blanks = _mm_cmpeq_epi8(v, _mm_set1_epi8(' '));
+  const auto bits = [](__m128i x) { return static_cast<uint32_t>(_mm_movemask_epi8(x)); };
+  return {bits(_mm_or_si128(blanks, _mm_cmpeq_epi8(v, _mm_setzero_si128()))),
+          bits(_mm_or_si128(blanks, _mm_cmpeq_epi8(v, _mm_set1_epi8('\t'))))};
+}
+
 }  // namespace gamrec::sse2
 
 #endif

@@ -21,6 +21,7 @@ namespace {
 struct FieldScan {
   size_t passed;
   bool outOfBytes;
+  size_t readFrom = passed;  // see FieldStep
 };
 
 // What a quoted field's text bytes[from, to) holds that matters to the scans.
@@ -138,6 +139,10 @@ struct FieldStep {
   size_t next;
   bool stop = false;
   bool outOfBytes = false;
+  // For a field the skip stops at, where the field reader may begin to read
+  // it: past the bytes that lead it and that it drops, as long as that changes
+  // nothing it makes of the field.
+  size_t readFrom = next;
 };
 
 // Passes over the field at `start` of `bytes` (at `base` in the file) the way
@@ -148,15 +153,16 @@ FieldStep oneField(std::string_view bytes, size_t start, uint64_t base, bool uni
   const size_t size = bytes.size();
   // The field reader skips blanks first (and bytes of code 0, never read); a
   // double quote then opens a quoted field.
-  size_t first = start;
-  while (first < size && (bytes[first] == ' ' || bytes[first] == '\0')) ++first;
+  const FieldLead lead = fieldLead(bytes.substr(start));
+  const size_t first = start + lead.first;
   if (first == size) return {start, true, true};
   if (lineStart) notes.lineStartPastBlanks(base + start, bytes.substr(first));
   if (bytes[first] == '"') {
     const QuotedText text = quotedText(bytes, first + 1, unixLineEnds);
     if (text.to == size) return {start, true, true};
     const size_t close = text.to;
-    if (words.mayBegin(bytes.substr(first + 1, close - first - 1), true)) return {start, true};
+    if (words.mayBegin(bytes.substr(first + 1, close - first - 1), true))
+      return {start, true, false, first};
     if (notes.taking()) notesWithinQuotes(bytes, first + 1, text, base, unixLineEnds, notes);
     // After the closing quote blanks go; then a comma or a line end is
     // consumed, and anything else begins the next field.
@@ -186,13 +192,19 @@ FieldStep oneField(std::string_view bytes, size_t start, uint64_t base, bool uni
     // A byte of code 0 or a line feed that ends no line: read in place.
     const PlainField field = readPlainInPlace(bytes, start, unixLineEnds, words.longest(), scratch);
     if (field.outOfBytes) return {start, true, true};
-    if (words.mayBegin(scratch, field.whole)) return {start, true};
+    if (words.mayBegin(scratch, field.whole)) return {start, true, false, first};
     lineStart = field.lineEnded;
     return {field.next};
   }
-  // The field as the reader cleans it; trailing blanks do not matter here.
-  const size_t text = first + cleanedStart(bytes.substr(first, end - first)).at;
-  if (words.mayBegin(bytes.substr(text, end - text), true)) return {start, true};
+  // The field as the reader cleans it (cleanedStart: its bytes before `end`
+  // hold no line feed, so that blanks and tabs lead its text); trailing blanks
+  // do not matter here. What leads the text may be passed over unless a
+  // double quote follows, which would then open a quoted field.
+  const size_t led = std::min(start + lead.text, end);
+  const bool quoted = led < end && bytes[led] == '"';
+  const size_t text = led + (quoted ? 1 : 0);
+  if (words.mayBegin(bytes.substr(text, end - text), true))
+    return {start, true, false, quoted ? first : led};
   lineStart = stop != ',';
   return {end + length};
 }
@@ -228,14 +240,14 @@ FieldScan unwantedFields(const ScanKernel& kernel, std::string_view bytes, uint6
     if (taken < kFieldsOneByOne || mayBeginFirst(bytes, start, lookFor)) {
       const FieldStep step =
           oneField(bytes, start, base, unixLineEnds, words, notes, lineStart, scratch);
-      if (step.stop) return {start, step.outOfBytes};
+      if (step.stop) return {start, step.outOfBytes, step.readFrom};
       start = step.next;
       continue;
     }
     start = kernel.fieldBlocks(bytes, start, base, unixLineEnds, lookFor, notes, lineStart);
     const FieldStep step =
         oneField(bytes, start, base, unixLineEnds, words, notes, lineStart, scratch);
-    if (step.stop) return {start, step.outOfBytes};
+    if (step.stop) return {start, step.outOfBytes, step.readFrom};
     start = step.next;
   }
 }
@@ -332,6 +344,7 @@ void skipFields(InputFile& file, const WordSift& words, PlainLines* lines,
                                           InputFileScan::buffered(file), file.unixLineEnds()));
   const ScanKernel& kernel = InputFileScan::kernel(file);
   std::string scratch;
+  size_t leading = 0;  // what leads the field stopped at, which its reader drops
   // A scan that runs out of bytes goes on with more of the file after them.
   for (;;) {
     const std::string_view bytes = InputFileScan::buffered(file);
@@ -340,7 +353,10 @@ void skipFields(InputFile& file, const WordSift& words, PlainLines* lines,
         unwantedFields(kernel, bytes, *InputFileScan::offset(file), file.unixLineEnds(), words,
                        lookFor, notes, lineStart, scratch);
     InputFileScan::skip(file, scan.passed);
-    if (!scan.outOfBytes) break;
+    if (!scan.outOfBytes) {
+      leading = scan.readFrom - scan.passed;
+      break;
+    }
     if (InputFileScan::fillMore(file)) continue;
     // The field ahead runs past what the buffer can hold: when its start
     // already shows that it begins no word, it is passed over unheld.
@@ -360,12 +376,8 @@ void skipFields(InputFile& file, const WordSift& words, PlainLines* lines,
     }
   }
   notes.close();
-  // The field reader drops the blanks before a field (and code 0): they are
-  // passed over too, so that the next read begins with the field's first byte.
-  const std::string_view bytes = InputFileScan::buffered(file);
-  size_t blanks = 0;
-  while (blanks < bytes.size() && (bytes[blanks] == ' ' || bytes[blanks] == '\0')) ++blanks;
-  if (blanks < bytes.size()) InputFileScan::skip(file, blanks);
+  // They are passed over too, so that the next read begins with the text.
+  InputFileScan::skip(file, leading);
 }
 
 }  // namespace
