@@ -45,7 +45,6 @@ class Reading {
   // that begin with neither.
   Texts lines(bool skipping, const gamrec::PlainLines* notes, bool longLines = false) const {
     auto file = open();
-    if (notes) notes->lendLineEnds(*file);
     Texts read;
     while (!file->atEnd()) {
       if (skipping && (!notes || !gamrec::skipKnownPlainLines(*file, *notes))) {

@@ -34,6 +34,7 @@ bool SummaryFile::fastPaths() const { return InputFileScan::fastPaths(*file_); }
 SummaryFile::SummaryFile(std::unique_ptr<InputFile> file) : file_(std::move(file)) {}
 
 void SummaryFile::reopen(std::unique_ptr<InputFile> file) {
+  if (!reread_) firstUnixLineEnds_ = file_->unixLineEnds();
   file_ = std::move(file);
   reread_ = true;
   settled_ = false;
@@ -46,11 +47,12 @@ void SummaryFile::settleNotes() {
   // is taken again now, as the reading begins: a file rewritten in place since
   // reopen() is read through `file_` as it now is. One replaced by another file
   // is still read as it was, but its name no longer tells that, and the notes
-  // go all the same. The line ends are lent only with the notes.
+  // go all the same. The line ends the first reading found are lent on the
+  // same terms, sparing the look through the file for them.
   const bool unchanged = files_ && !stamp_.empty() && files_->stamp(name_) == stamp_;
   if (!unchanged) notes_.reset();
   if (!notes_) fieldNotes_.vouched = false;
-  if (notes_) notes_->lendLineEnds(*file_);
+  if (unchanged) InputFileScan::takeLineEnds(*file_, firstUnixLineEnds_);
 }
 
 std::string SummaryFile::field() {

@@ -122,6 +122,7 @@ class SummaryFile {
   FieldNotes fieldNotes_;  // taken on the first reading too
   bool fieldJumpTried_ = false;
   bool reread_ = false;
+  bool firstUnixLineEnds_ = false;  // the line ends the first reading found
   bool settled_ = true;  // whether the notes are known to hold for file_, or dropped
 };
 

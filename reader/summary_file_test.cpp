@@ -296,6 +296,24 @@ TEST(SummaryFile, SecondReadingJumpsToTheHeadingTheFirstFound) {
   }
 }
 
+// The line ends that the first reading found serve the second while the file
+// shows the same stamp, sparing the look through it for a carriage return;
+// a file whose stamp changed is looked through again. (Both are rewritten here
+// to end in a carriage return, which would make its lines one.)
+TEST(SummaryFile, SecondReadingTakesTheLineEndsOfTheFirstWhileTheStampHolds) {
+  const std::string unix = "x\nRohan: a\nHistorical\n";
+  std::string mail = unix;
+  mail.back() = '\r';
+  BlindStamps same;
+  same.files["game.sum"] = unix;
+  EXPECT_EQ(linesOfSecondReading(same, [&] { same.files["game.sum"] = mail; }),
+            (Texts{"Historical"}));
+  MemoryFiles changed;
+  changed.files["game.sum"] = unix;
+  EXPECT_EQ(linesOfSecondReading(changed, [&] { changed.files["game.sum"] = mail; }),
+            (Texts{"x\nRohan: a\nHistorical"}));
+}
+
 // A file changed between the readings is looked through from its start.
 TEST(SummaryFile, ChangedFileIsSearchedForTheHeadingFromItsStart) {
   MemoryFiles files;

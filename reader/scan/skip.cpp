@@ -391,9 +391,12 @@ void skipFieldsNotBeginning(InputFile& file, const WordSift& words, PlainLines& 
   skipFields(file, words, &lines, wordsWithLines);
 }
 
-bool PlainLines::endsAt(const InputFile& file, std::optional<uint64_t> offset) const {
-  return offset && !stretches_.empty() && file.size() == fileSize_ &&
-         stretches_.back().second == *offset;
+bool PlainLines::holdFor(InputFile& file) const {
+  return !stretches_.empty() && file.size() == fileSize_ && file.unixLineEnds() == unixLineEnds_;
+}
+
+bool PlainLines::endsAt(InputFile& file, std::optional<uint64_t> offset) const {
+  return offset && holdFor(file) && stretches_.back().second == *offset;
 }
 
 WordSift PlainLines::withWordsOf(const Words& fieldWords) const {
@@ -416,8 +419,8 @@ void PlainLines::add(InputFile& file, uint64_t begin, uint64_t end) {
   stretches_.emplace_back(begin, end);
 }
 
-uint64_t PlainLines::readOnFrom(const InputFile& file, uint64_t offset) const {
-  if (stretches_.empty() || file.size() != fileSize_) return offset;
+uint64_t PlainLines::readOnFrom(InputFile& file, uint64_t offset) const {
+  if (!holdFor(file)) return offset;
   // The last stretch that begins at or before the offset.
   auto after =
       std::upper_bound(stretches_.begin(), stretches_.end(), offset,
@@ -427,13 +430,8 @@ uint64_t PlainLines::readOnFrom(const InputFile& file, uint64_t offset) const {
   return offset < stretch.second ? stretch.second : offset;
 }
 
-void PlainLines::lendLineEnds(InputFile& file) const {
-  if (!stretches_.empty() && file.size() == fileSize_)
-    InputFileScan::takeLineEnds(file, unixLineEnds_);
-}
-
-bool PlainLines::knowsLinesAfter(const InputFile& file, uint64_t offset) const {
-  return !stretches_.empty() && file.size() == fileSize_ && stretches_.back().second > offset;
+bool PlainLines::knowsLinesAfter(InputFile& file, uint64_t offset) const {
+  return holdFor(file) && stretches_.back().second > offset;
 }
 
 bool skipKnownPlainLines(InputFile& file, const PlainLines& lines) {

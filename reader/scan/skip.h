@@ -38,24 +38,25 @@ class PlainLines {
   const WordSift& sift() const { return sift_; }
 
   // Notes that every line from the line start `begin` to the line start `end`
-  // of `file` cannot begin with a word.
+  // of `file` cannot begin with a word. The notes hold only for a file of the
+  // same size read with the same line ends.
   void add(InputFile& file, uint64_t begin, uint64_t end);
-  // Tells a later reading of the same file, before it reads anything, the line
-  // ends the notes were taken with, sparing it the look through the file.
-  void lendLineEnds(InputFile& file) const;
   // The line start that a reader at the line start `offset` of `file` can go on
   // from without passing over a line that may begin a word: `offset` itself
   // when nothing is known, or when the file is not the one the notes are of.
-  uint64_t readOnFrom(const InputFile& file, uint64_t offset) const;
+  uint64_t readOnFrom(InputFile& file, uint64_t offset) const;
   // Whether the last stretch noted ends at `offset` of `file`, a line start.
-  bool endsAt(const InputFile& file, std::optional<uint64_t> offset) const;
+  bool endsAt(InputFile& file, std::optional<uint64_t> offset) const;
   // Whether the notes reach past `offset` of `file`.
-  bool knowsLinesAfter(const InputFile& file, uint64_t offset) const;
+  bool knowsLinesAfter(InputFile& file, uint64_t offset) const;
   // The notes' words and `fieldWords` together, for a field skip that takes
   // notes, which looks for both.
   WordSift withWordsOf(const Words& fieldWords) const;
 
  private:
+  // Whether the notes are of `file` as it is read.
+  bool holdFor(InputFile& file) const;
+
   static constexpr size_t kMostStretches = size_t{1} << 16;  // 1 MiB of notes at most
   Words words_;
   WordSift sift_;

@@ -32,7 +32,6 @@ const WordSift kLineSift(kLineWords);
 // over, those without either word passed over.
 Texts linesSkipping(const std::string& content, size_t bufferSize, const PlainLines* notes) {
   auto file = memoryFile(content, "test.sum", {bufferSize});
-  if (notes) notes->lendLineEnds(*file);
   Texts lines;
   while (!file->atEnd()) {
     if (!notes || !skipKnownPlainLines(*file, *notes)) skipLinesWithout(*file, kLineSift);
@@ -369,16 +368,18 @@ TEST(PlainLines, LetALaterReadingJumpOverLinesThatDoNotMatter) {
   // (A field the first reading stops at, "\tPress: no", leaves its line and
   // the next to be read one by one.)
   EXPECT_LE(linesSkipping(content, InputFile::kBufferSize, &notes).size(), 5u);
-  // The line ends found once serve the later reading of the same file.
-  const std::string unix = "x\nWin\n" + archive(20, "\n") + "Historical\n";
+  // Notes taken with Unix line ends say nothing of the same bytes read with
+  // those of mail (a file rewritten to the same size, a line feed for the
+  // last carriage return).
+  const std::string unix = "x\nWin\n" + archive(2000, "\n") + "Historical\n";
   PlainLines unixNotes = linesBeforeChart();
   fieldsSkipping(unix, InputFile::kBufferSize, &unixNotes);
-  auto later = memoryFile(unix);
-  unixNotes.lendLineEnds(*later);
-  EXPECT_TRUE(later->unixLineEnds());
-  auto other = memoryFile(unix + "\r\n");  // another file: it finds its own
-  unixNotes.lendLineEnds(*other);
-  EXPECT_FALSE(other->unixLineEnds());
+  EXPECT_LE(linesSkipping(unix, InputFile::kBufferSize, &unixNotes).size(), 3u);
+  std::string mail = unix;
+  mail[mail.size() - 1] = '\r';
+  const Texts mailLines = linesSkipping(mail, InputFile::kBufferSize, &unixNotes);
+  ASSERT_EQ(mailLines.size(), 1u);
+  EXPECT_EQ(mailLines.back(), mail.substr(0, mail.size() - 1));
   // Notes of one file say nothing of another.
   const std::string another =
       "x\r\n" + archive(10) + "  Press: q\r\n" + archive(4990) + "Historical\r\n";
@@ -407,7 +408,6 @@ Texts traceOf(const std::string& content, size_t bufferSize, const ScanKernel& k
   }
   for (const PlainLines* lines : std::initializer_list<const PlainLines*>{&notes, nullptr}) {
     auto file = open();
-    if (lines) lines->lendLineEnds(*file);
     while (!file->atEnd()) {
       if (!lines || !skipKnownPlainLines(*file, *lines)) skipLinesWithout(*file, kLineSift);
       trace.push_back(offset(*file));
