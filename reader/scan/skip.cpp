@@ -209,17 +209,6 @@ FieldStep oneField(std::string_view bytes, size_t start, uint64_t base, bool uni
   return {end + length};
 }
 
-// Whether the text of the field at `start` may begin one of `words` by its
-// first 16 bytes, as far as a quick look tells: its blanks and tabs, and a
-// double quote after them, are passed over first (a guess: oneField decides).
-bool mayBeginFirst(std::string_view bytes, size_t start, const WordSift& words) {
-  size_t text = start;
-  while (text < bytes.size() && (bytes[text] == ' ' || bytes[text] == '\t')) ++text;
-  if (text < bytes.size() && bytes[text] == '"') ++text;
-  return text + 16 <= bytes.size() && words.mayStartWith(static_cast<unsigned char>(bytes[text])) &&
-         words.mayBeginAt(bytes.data() + text);
-}
-
 // The fields looked at one by one as a skip begins, before any block is classed.
 constexpr size_t kFieldsOneByOne = 2;
 
@@ -233,11 +222,10 @@ FieldScan unwantedFields(const ScanKernel& kernel, std::string_view bytes, uint6
   size_t start = 0;
   for (size_t taken = 0;; ++taken) {
     // Most fields are passed over 64 bytes at a time; the rest one by one.
-    // Where fields that may begin a word come one after another (press whose
-    // lines begin like the words), the field in hand is looked at first, and
-    // no block is classed for it; so are the first few fields of a skip, since
-    // one that begins where the last stopped often stops again soon.
-    if (taken < kFieldsOneByOne || mayBeginFirst(bytes, start, lookFor)) {
+    // The first few fields of a skip are looked at one by one, before any
+    // block is classed for them: a skip that begins where the last one stopped
+    // often stops again soon.
+    if (taken < kFieldsOneByOne) {
       const FieldStep step =
           oneField(bytes, start, base, unixLineEnds, words, notes, lineStart, scratch);
       if (step.stop) return {start, step.outOfBytes, step.readFrom};
