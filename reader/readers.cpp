@@ -146,20 +146,6 @@ bool plainFieldInBuffer(InputFile& file, std::string_view& field) {
   return true;
 }
 
-// The same for a line that ends within the buffered bytes.
-bool lineInBuffer(InputFile& file, std::string_view& line) {
-  if (!InputFileScan::fastPaths(file)) return false;
-  const std::string_view bytes = InputFileScan::buffered(file);
-  if (bytes.empty()) return false;
-  const size_t end = runLength<'\r', '\n', '\0'>(bytes);
-  if (end == bytes.size()) return false;
-  const size_t stop = stopLength(bytes, end, file.unixLineEnds());
-  if (stop == 0) return false;
-  line = bytes.substr(0, end);
-  InputFileScan::skip(file, end + stop);
-  return true;
-}
-
 // Keeps a view in `text` unless it is already there.
 void keep(std::string_view view, std::string& text) {
   if (view.data() != text.data() || view.size() != text.size()) text.assign(view);
@@ -198,8 +184,6 @@ std::string readField(InputFile& file) {
 }
 
 std::string_view readLineView(InputFile& file, std::string& line) {
-  std::string_view seen;
-  if (lineInBuffer(file, seen)) return seen;
   line.clear();
   readLineInto(file, file.get(), line);
   return line;
