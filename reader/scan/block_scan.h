@@ -57,24 +57,14 @@ inline uint64_t bitsOf(const char* bytes, char byte) {
 // for each byte it compares with; built together, they are loaded once.
 template <class Lanes>
 inline ByteClasses byteClassesOf(const char* bytes) {
-  constexpr int kVectors = 64 / Lanes::kWidth;
   ByteClasses c;
   c.comma = bitsOf<Lanes>(bytes, ',');
   c.carriageReturn = bitsOf<Lanes>(bytes, '\r');
   c.lineFeed = bitsOf<Lanes>(bytes, '\n');
   c.blank = bitsOf<Lanes>(bytes, ' ');
   c.tab = bitsOf<Lanes>(bytes, '\t');
-  // Double quotes and code 0 are rare: where a block takes more than one
-  // vector, they are looked for together first.
-  uint64_t rare = 0;
-  for (int k = 0; k < kVectors && kVectors > 1; ++k) {
-    const char* v = bytes + k * Lanes::kWidth;
-    rare |= Lanes::equal(v, '"') | Lanes::equal(v, '\0');
-  }
-  if (kVectors == 1 || rare != 0) {
-    c.quote = bitsOf<Lanes>(bytes, '"');
-    c.zero = bitsOf<Lanes>(bytes, '\0');
-  }
+  c.quote = bitsOf<Lanes>(bytes, '"');
+  c.zero = bitsOf<Lanes>(bytes, '\0');
   return c;
 }
 
@@ -152,13 +142,10 @@ struct BlockBytes {
   uint64_t lineStarts;  // the first bytes of lines, as the line ends before them make them
   uint64_t delimited;   // the bytes after a comma or a line end
   // The bytes the masks cannot read for the field reader wherever they stand:
-  // a carriage return before code 0 or right after a line feed that ends no
-  // line (a carriage return anywhere, with Unix line ends), and code 0 right
-  // after such a line feed, which may hide a carriage return that belongs to it.
+  // a line feed that ends no line, which the field reader drops and which may
+  // take the carriage return after it, and a carriage return before code 0,
+  // which may hide its line feed (with Unix line ends, a carriage return).
   uint64_t unsure;
-  // The line feeds that end no line (with the line ends of mail): the field
-  // reader drops them, so they matter only near the start of a field's text.
-  uint64_t loneLineFeeds = 0;
 
   // The field starts, and the line starts among them, that the bytes before
   // `w` (two of them, and `w[0]`, can be read) make at its first two bytes,
@@ -196,15 +183,9 @@ class ShiftedBytes {
     if constexpr (unixLineEnds) {
       b.unsure = c.carriageReturn;
     } else {
-      // A carriage return that ends no line, and one before code 0, which may
-      // yet own a line feed after it, are unsure.
-      b.loneLineFeeds = line_ends::loneLineFeeds(
-          c.lineFeed, (c.carriageReturn << 1) | uint64_t{afterCarriageReturn_});
-      const uint64_t afterLoneLineFeed = (b.loneLineFeeds << 1) | uint64_t{afterLoneLineFeed_};
-      b.unsure = line_ends::breakCarriageReturns(c.carriageReturn, afterLoneLineFeed) |
-                 (c.carriageReturn & ((c.zero >> 1) | (uint64_t{after == '\0'} << 63))) |
-                 (c.zero & afterLoneLineFeed);
-      afterLoneLineFeed_ = (b.loneLineFeeds >> 63) != 0;
+      b.unsure = line_ends::loneLineFeeds(
+                     c.lineFeed, (c.carriageReturn << 1) | uint64_t{afterCarriageReturn_}) |
+                 (c.carriageReturn & ((c.zero >> 1) | (uint64_t{after == '\0'} << 63)));
     }
     const uint64_t lineFeedNext = (c.lineFeed >> 1) | (uint64_t{after == '\n'} << 63);
     const LineStarts ends = lineStartsOf(c.carriageReturn, c.lineFeed, lineFeedNext, unixLineEnds);
@@ -220,7 +201,6 @@ class ShiftedBytes {
   uint64_t lineCarry_ = 0;   // line starts that the block before makes in this one
   uint64_t commaCarry_ = 0;  // a comma last in the block before
   bool afterCarriageReturn_ = false;
-  bool afterLoneLineFeed_ = false;
 };
 
 // What runs on from one block of 64 bytes into the next.
@@ -276,18 +256,17 @@ inline BlockMasks blockMasks(const char* w, Bytes& bytesOf, const WordSift& look
     const uint64_t textStarts =
         addWithCarry(blankOrTab, starts | (closing << 1), carry.textCarry) & ~blankOrTab;
     carry.textCarry = carry.textCarry || (closing >> 63) != 0;
-    // A byte that the readers drop (code 0, and a line feed that ends no line,
-    // which the field reader drops) among the first 17 bytes of a text, or of
-    // a line's past its blanks, would change the bytes the sift and the words
-    // look at (16 of them, after a quote that opens a quoted field), so that
-    // field is left to the field reader; further on it changes nothing the
-    // scan looks at.
+    // Code 0, which the readers never read, among the first 17 bytes of a
+    // text, or of a line's past its blanks, would change the bytes the sift
+    // and the words look at (16 of them, after a quote that opens a quoted
+    // field), so that field is left to the field reader; further on it
+    // changes nothing the scan looks at.
     const uint64_t heads = textStarts | pastBlanks;
-    if ((b.loneLineFeeds | c.zero) != 0) {  // seldom: most text is not broken so
+    if (c.zero != 0) {  // seldom: most text holds none
       uint64_t nearTexts = heads;
       for (int span = 1; span < 16; span *= 2) nearTexts |= nearTexts << span;
       nearTexts |= (nearTexts << 1) | (carry.nearText ? uint64_t{0xffff} : 0);
-      unsure |= (b.loneLineFeeds | c.zero) & nearTexts;
+      unsure |= c.zero & nearTexts;
     }
     carry.nearText = (heads >> 48) != 0;
     const uint64_t quoted = textStarts & quotes;

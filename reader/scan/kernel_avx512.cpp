@@ -52,15 +52,8 @@ struct OffsetBytes {
       const __m512i twoBefore =
           first ? _mm512_maskz_loadu_epi8(~uint64_t{3}, w - 2) : _mm512_loadu_si512(w - 2);
       const uint64_t afterCarriageReturn = is(before, '\r');
-      // A carriage return that ends no line, and one before code 0, which may
-      // yet own a line feed after it, are unsure; so is code 0 right after a
-      // line feed that ends no line.
-      b.loneLineFeeds = line_ends::loneLineFeeds(c.lineFeed, afterCarriageReturn);
-      const uint64_t afterLoneLineFeed =
-          _mm512_mask_cmpneq_epi8_mask(afterLineFeed, twoBefore, _mm512_set1_epi8('\r'));
-      b.unsure = line_ends::breakCarriageReturns(c.carriageReturn, afterLoneLineFeed) |
-                 _mm512_mask_cmpeq_epi8_mask(c.carriageReturn, after, _mm512_setzero_si512()) |
-                 (c.zero & afterLoneLineFeed);
+      b.unsure = line_ends::loneLineFeeds(c.lineFeed, afterCarriageReturn) |
+                 _mm512_mask_cmpeq_epi8_mask(c.carriageReturn, after, _mm512_setzero_si512());
       const uint64_t afterPair =
           _mm512_mask_cmpeq_epi8_mask(afterLineFeed, twoBefore, _mm512_set1_epi8('\r'));
       b.lineStarts = line_ends::lineStarts(c.lineFeed, afterCarriageReturn, afterPair);
