@@ -22,7 +22,7 @@ WordPrefix::WordPrefix(std::string_view word, bool anyCase) {
 size_t Words::add(std::string_view word, bool anyCase) {
   for (size_t i = 0; i < words_.size(); ++i)
     if (words_[i].text == word && words_[i].anyCase == anyCase) return i;
-  words_.push_back({std::string(word), anyCase, WordPrefix(word, anyCase)});
+  words_.emplace_back(word, anyCase);
   longest_ = std::max(longest_, word.size());
   const auto index = static_cast<uint8_t>(words_.size() - 1);
   const auto mark = [this, index](char c) {
@@ -33,6 +33,7 @@ size_t Words::add(std::string_view word, bool anyCase) {
     }
     firsts_[b >> 6] |= uint64_t{1} << (b & 63);
     byFirst_[b].push_back(index);
+    candidates_[b].push_back({words_.back().prefix, index});
   };
   for (char first : formsOf(word[0], anyCase)) mark(first);
   return index;
@@ -49,11 +50,23 @@ size_t Words::Word::firstDifference(std::string_view t) const {
   return i;
 }
 
+Words::Word::Word(std::string_view word, bool inAnyCase)
+    : text(word), anyCase(inAnyCase), prefix(word, inAnyCase) {
+  if (!inAnyCase) return;
+  for (size_t at = 8; at < word.size(); at += 8) rest.emplace_back(word.substr(at), inAnyCase);
+}
+
 bool Words::Word::begins(std::string_view t) const {
   if (t.size() < text.size()) return false;
   // Most texts that share a word's first byte differ within its first 8.
   if (t.size() >= 8 && !prefix.begins(t.data())) return false;
-  return anyCase ? firstDifference(t) == text.size() : t.substr(0, text.size()) == text;
+  if (!anyCase) return t.substr(0, text.size()) == text;
+  // A word matched in any case is compared 8 bytes at a time too, where the
+  // text holds them.
+  if (t.size() < 8 * (rest.size() + 1)) return firstDifference(t) == text.size();
+  for (size_t k = 0; k < rest.size(); ++k)
+    if (!rest[k].begins(t.data() + 8 * (k + 1))) return false;
+  return true;
 }
 
 bool Words::mayBeginWithFirst(std::string_view text, bool whole) const {

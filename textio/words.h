@@ -70,18 +70,19 @@ class Words {
 
   // Whether `text` begins with one of the words.
   bool begin(std::string_view text) const {
-    if (text.empty() || !mayStartWith(static_cast<unsigned char>(text[0]))) return false;
-    for (uint8_t i : byFirst_[static_cast<unsigned char>(text[0])])
-      if (words_[i].begins(text)) return true;
-    return false;
+    bool begun = false;
+    forEachBegun(text, [&](size_t) { begun = true; });
+    return begun;
   }
   // Calls `each` with the index in list() of every word that `text` begins
-  // with, in the order added.
+  // with, in the order added. The first 8 bytes of the words of the text's
+  // first byte, kept together, tell most texts from them.
   template <typename Each>
   void forEachBegun(std::string_view text, Each each) const {
     if (text.empty()) return;
-    for (uint8_t i : byFirst_[static_cast<unsigned char>(text[0])])
-      if (words_[i].begins(text)) each(size_t{i});
+    for (const Candidate& word : candidates_[static_cast<unsigned char>(text[0])])
+      if ((text.size() < 8 || word.prefix.begins(text.data())) && words_[word.index].begins(text))
+        each(size_t{word.index});
   }
   // Whether `text` begins with the word at `index` of list().
   bool begins(size_t index, std::string_view text) const { return words_[index].begins(text); }
@@ -125,10 +126,14 @@ class Words {
 
  private:
   struct Word {
+    Word(std::string_view word, bool inAnyCase);
     std::string text;
     bool anyCase;
     WordPrefix prefix;
-    bool operator==(const Word&) const = default;
+    std::vector<WordPrefix> rest;  // its bytes after the first 8, 8 at a time
+    bool operator==(const Word& other) const {
+      return text == other.text && anyCase == other.anyCase;
+    }
     bool begins(std::string_view t) const;
     // The place of the first byte of `t` that differs from the word, or the
     // word's length when `t` begins with it.
@@ -138,6 +143,13 @@ class Words {
   std::vector<Word> words_;
   std::array<uint64_t, 4> firsts_{};               // one bit per byte that begins a word
   std::array<std::vector<uint8_t>, 256> byFirst_;  // the words that each byte begins
+  // The same with each word's first 8 bytes.
+  struct Candidate {
+    WordPrefix prefix;
+    uint8_t index;
+    bool operator==(const Candidate&) const = default;
+  };
+  std::array<std::vector<Candidate>, 256> candidates_;
   size_t longest_ = 0;
 };
 

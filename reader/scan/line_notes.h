@@ -42,10 +42,7 @@ class LineNotes {
       lineStart(at, may);
       return;
     }
-    std::string read;
-    for (size_t i = 0; i < text.size() && read.size() <= longest; ++i)
-      if (text[i] != '\0') read += text[i];
-    lineStart(at, words_->mayBegin(read, false));
+    lineStart(at, mayBeginWithoutZero(text));
   }
   // The same for a line that may begin a word, or that the notes cannot vouch for.
   void lineStart(uint64_t at, bool mayMatter) {
@@ -79,6 +76,10 @@ class LineNotes {
   bool taking() const { return lines_ != nullptr; }
 
  private:
+  // Whether `text` may begin one of the words with its bytes of code 0 left
+  // out, as the line reader leaves them out (skip.cpp).
+  bool mayBeginWithoutZero(std::string_view text) const;
+
   PlainLines* lines_;
   const WordSift* words_;  // the notes' words
   InputFile& file_;

@@ -15,6 +15,13 @@
 
 namespace gamrec {
 
+bool LineNotes::mayBeginWithoutZero(std::string_view text) const {
+  std::string read;
+  for (size_t i = 0; i < text.size() && read.size() <= words_->longest(); ++i)
+    if (text[i] != '\0') read += text[i];
+  return words_->mayBegin(read, false);
+}
+
 namespace {
 
 // How far unwantedFields got, and whether it stopped only for want of bytes.
@@ -209,6 +216,16 @@ FieldStep oneField(std::string_view bytes, size_t start, uint64_t base, bool uni
   return {end + length};
 }
 
+// Whether the text of the field at `start` may begin one of `words` by its
+// first 16 bytes, as far as a quick look tells: what leads it, and a double
+// quote after that, are passed over first (a guess: oneField decides).
+bool mayBeginFirst(std::string_view bytes, size_t start, const WordSift& words) {
+  size_t text = start + fieldLead(bytes.substr(start)).text;
+  if (text < bytes.size() && bytes[text] == '"') ++text;
+  return text + 16 <= bytes.size() && words.mayStartWith(static_cast<unsigned char>(bytes[text])) &&
+         words.mayBeginAt(bytes.data() + text);
+}
+
 // The fields looked at one by one as a skip begins, before any block is classed.
 constexpr size_t kFieldsOneByOne = 2;
 
@@ -225,7 +242,7 @@ FieldScan unwantedFields(const ScanKernel& kernel, std::string_view bytes, uint6
     // The first few fields of a skip are looked at one by one, before any
     // block is classed for them: a skip that begins where the last one stopped
     // often stops again soon.
-    if (taken < kFieldsOneByOne) {
+    if (taken < kFieldsOneByOne || mayBeginFirst(bytes, start, lookFor)) {
       const FieldStep step =
           oneField(bytes, start, base, unixLineEnds, words, notes, lineStart, scratch);
       if (step.stop) return {start, step.outOfBytes, step.readFrom};
