@@ -148,9 +148,12 @@ void SummaryFile::passFieldsNotBeginning(WordSet words) {
 void SummaryFile::passLinesNotBeginning(WordSet words) {
   // Lines known not to matter are jumped over unread, while the notes reach
   // further only the few lines up to the next stretch are read one by one;
-  // elsewhere lines that cannot matter are passed over in bulk.
+  // elsewhere lines that cannot matter are passed over in bulk. A line longer
+  // than the buffer that begins with none of the words is passed over unheld
+  // either way.
   if (!fastPaths()) return;
   InputFile& file = in();
+  const WordSift& sift = sets_[words.index_]->sift;
   if (reread_ && notes_ && words.index_ == laterLineSet_) {
     const std::optional<uint64_t> from = InputFileScan::offset(file);
     const bool further = skipKnownPlainLines(file, *notes_);
@@ -162,10 +165,10 @@ void SummaryFile::passLinesNotBeginning(WordSet words) {
       notes_.reset();
       InputFileScan::seek(file, *from);
     } else if (further) {
+      passLongLinesNotBeginning(file, sift);
       return;
     }
   }
-  const WordSift& sift = sets_[words.index_]->sift;
   skipLinesWithout(file, sift);
   passLongLinesNotBeginning(file, sift);
 }
