@@ -24,7 +24,7 @@ SummaryFile::SummaryFile(std::unique_ptr<InputFile> file, FileSystem& files, std
 
 SummaryFile::WordSet SummaryFile::wordSet(const Words& words) {
   for (size_t i = 0; i < sets_.size(); ++i)
-    if (sets_[i]->sift.words() == words) return WordSet(i);
+    if (sets_[i]->words == words) return WordSet(i);
   sets_.push_back(std::make_unique<Sought>(words));
   return WordSet(sets_.size() - 1);
 }
@@ -131,16 +131,16 @@ void SummaryFile::passFieldsNotBeginning(WordSet words) {
     if (!sought.leavesLaterFieldWords) {
       const std::vector<std::string_view> later = laterFieldWords_.list();
       sought.leavesLaterFieldWords = std::all_of(
-          later.begin(), later.end(), [&](auto word) { return sought.sift.words().begin(word); });
+          later.begin(), later.end(), [&](auto word) { return sought.words.begin(word); });
     }
     if (!*sought.leavesLaterFieldWords) fieldNotes_.vouched = false;
   }
   if (!reread_ && notes_) {
     if (!sought.withLineWords)
-      sought.withLineWords.emplace(notes_->withWordsOf(sought.sift.words()));
-    skipFieldsNotBeginning(file, sought.sift, *notes_, *sought.withLineWords);
+      sought.withLineWords = std::make_unique<WordSift>(notes_->withWordsOf(sought.words));
+    skipFieldsNotBeginning(file, sought.sift(), *notes_, *sought.withLineWords);
   } else {
-    skipFieldsNotBeginning(file, sought.sift);
+    skipFieldsNotBeginning(file, sought.sift());
   }
   if (!reread_ && !fieldNotes_.first) fieldNotes_.readTo = InputFileScan::offset(file);
 }
@@ -153,7 +153,7 @@ void SummaryFile::passLinesNotBeginning(WordSet words) {
   // either way.
   if (!fastPaths()) return;
   InputFile& file = in();
-  const WordSift& sift = sets_[words.index_]->sift;
+  const WordSift& sift = sets_[words.index_]->sift();
   if (reread_ && notes_ && words.index_ == laterLineSet_) {
     const std::optional<uint64_t> from = InputFileScan::offset(file);
     const bool further = skipKnownPlainLines(file, *notes_);

@@ -87,13 +87,18 @@ class SummaryFile {
   // to where it ended when none did.
   void jumpToNotedField(InputFile& file, WordSet words);
 
-  // A set of words and the tables the skips take for it.
+  // A set of words and the tables the skips take for it, built at their first
+  // use.
   struct Sought {
-    explicit Sought(const Words& words) : sift(words) {}
-    WordSift sift;
-    // The same with the notes' words, for a skip that takes notes; built at
-    // its first use.
-    std::optional<WordSift> withLineWords;
+    explicit Sought(const Words& set) : words(set) {}
+    const WordSift& sift() {
+      if (!tables) tables = std::make_unique<WordSift>(words);
+      return *tables;
+    }
+    Words words;
+    std::unique_ptr<WordSift> tables;
+    // The same with the notes' words, for a skip that takes notes.
+    std::unique_ptr<WordSift> withLineWords;
     // Whether a skip for these words stops at every field that begins with a
     // later field word, as the field notes need; told at its first use.
     std::optional<bool> leavesLaterFieldWords;

@@ -27,13 +27,9 @@ size_t Words::add(std::string_view word, bool anyCase) {
   const auto index = static_cast<uint8_t>(words_.size() - 1);
   const auto mark = [this, index](char c) {
     const auto b = static_cast<unsigned char>(c);
-    if (mayStartWith(b)) {
-      std::vector<uint8_t>& list = byFirst_[b];
-      if (!list.empty() && list.back() == index) return;
-    }
     firsts_[b >> 6] |= uint64_t{1} << (b & 63);
-    byFirst_[b].push_back(index);
-    candidates_[b].push_back({words_.back().prefix, index});
+    candidates_.insert(candidates_.begin() + from_[b + 1], {words_.back().prefix, index});
+    for (size_t after = b + 1; after < from_.size(); ++after) ++from_[after];
   };
   for (char first : formsOf(word[0], anyCase)) mark(first);
   return index;
@@ -72,8 +68,8 @@ bool Words::Word::begins(std::string_view t) const {
 bool Words::mayBeginWithFirst(std::string_view text, bool whole) const {
   // A byte of code 0 among the bytes compared may hide a word.
   if (std::memchr(text.data(), 0, std::min(text.size(), longest_ + 1)) != nullptr) return true;
-  for (uint8_t i : byFirst_[static_cast<unsigned char>(text[0])]) {
-    const Word& word = words_[i];
+  for (const Candidate& candidate : withFirst(static_cast<unsigned char>(text[0]))) {
+    const Word& word = words_[candidate.index];
     const size_t differs = word.firstDifference(text);
     if (differs == word.text.size() || (differs == text.size() && !whole)) return true;
   }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,7 +81,7 @@ class Words {
   template <typename Each>
   void forEachBegun(std::string_view text, Each each) const {
     if (text.empty()) return;
-    for (const Candidate& word : candidates_[static_cast<unsigned char>(text[0])])
+    for (const Candidate& word : withFirst(static_cast<unsigned char>(text[0])))
       if ((text.size() < 8 || word.prefix.begins(text.data())) && words_[word.index].begins(text))
         each(size_t{word.index});
   }
@@ -114,10 +115,18 @@ class Words {
   }
   bool operator==(const Words& other) const;
 
-  // The word at `index` of list(), and the indexes of those that a text
-  // beginning with the byte `first` may begin with, in the order added.
+  // The word at `index` of list(), and those that a text beginning with the
+  // byte `first` may begin with, in the order added, each by its index and
+  // with its first 8 bytes.
   std::string_view word(size_t index) const { return words_[index].text; }
-  const std::vector<uint8_t>& withFirst(unsigned char first) const { return byFirst_[first]; }
+  struct Candidate {
+    WordPrefix prefix;
+    uint8_t index;
+    bool operator==(const Candidate&) const = default;
+  };
+  std::span<const Candidate> withFirst(unsigned char first) const {
+    return {candidates_.data() + from_[first], size_t{from_[first + 1]} - from_[first]};
+  }
 
   // Whether a text beginning with the byte `c` may begin a word.
   bool mayStartWith(unsigned char c) const { return firsts_[c >> 6] >> (c & 63) & 1; }
@@ -142,14 +151,10 @@ class Words {
   bool mayBeginWithFirst(std::string_view text, bool whole) const;
   std::vector<Word> words_;
   std::array<uint64_t, 4> firsts_{};               // one bit per byte that begins a word
-  std::array<std::vector<uint8_t>, 256> byFirst_;  // the words that each byte begins
-  // The same with each word's first 8 bytes.
-  struct Candidate {
-    WordPrefix prefix;
-    uint8_t index;
-    bool operator==(const Candidate&) const = default;
-  };
-  std::array<std::vector<Candidate>, 256> candidates_;
+  // The words that each byte begins, those of one byte together and in the
+  // order added, and where those of each byte begin.
+  std::vector<Candidate> candidates_;
+  std::array<uint16_t, 257> from_{};
   size_t longest_ = 0;
 };
 

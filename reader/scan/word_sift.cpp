@@ -57,8 +57,8 @@ void WordSift::addPrefixes() {
   }
   for (unsigned b = 0; b < 256; ++b) {
     prefixStart_[b] = static_cast<uint16_t>(prefixesByFirst_.size());
-    for (uint8_t i : words_.withFirst(static_cast<unsigned char>(b)))
-      prefixesByFirst_.push_back(prefixes[i]);
+    for (const Words::Candidate& candidate : words_.withFirst(static_cast<unsigned char>(b)))
+      prefixesByFirst_.push_back(prefixes[candidate.index]);
   }
   prefixStart_[256] = static_cast<uint16_t>(prefixesByFirst_.size());
 }
@@ -76,7 +76,8 @@ void WordSift::groupPrefixes() {
     if (words_.withFirst(static_cast<unsigned char>(b)).empty()) continue;
     PrefixGroup group;
     size_t used = 0;
-    for (uint8_t i : words_.withFirst(static_cast<unsigned char>(b))) {
+    for (const Words::Candidate& candidate : words_.withFirst(static_cast<unsigned char>(b))) {
+      const uint8_t i = candidate.index;
       const std::string_view text = words_.word(i);
       const bool anyCase = words_.inAnyCase(i);
       group.whole = group.whole && text.size() <= 16;
@@ -111,8 +112,8 @@ void WordSift::tableBytes() {
   std::vector<std::pair<size_t, unsigned>> firsts;  // (shortest word, byte)
   for (unsigned b = 0; b < 256; ++b) {
     size_t shortest = SIZE_MAX;
-    for (uint8_t i : words_.withFirst(static_cast<unsigned char>(b)))
-      shortest = std::min(shortest, words_.word(i).size());
+    for (const Words::Candidate& candidate : words_.withFirst(static_cast<unsigned char>(b)))
+      shortest = std::min(shortest, words_.word(candidate.index).size());
     if (shortest != SIZE_MAX) firsts.emplace_back(shortest, b);
   }
   std::sort(firsts.begin(), firsts.end());
@@ -120,7 +121,8 @@ void WordSift::tableBytes() {
     const unsigned b = firsts[n].second;
     const auto group = static_cast<uint8_t>(1u << (n * 8 / firsts.size()));
     const auto mark = [&](size_t k, unsigned char c) { looked_[k][c & 0x7f] |= group; };
-    for (uint8_t i : words_.withFirst(static_cast<unsigned char>(b))) {
+    for (const Words::Candidate& candidate : words_.withFirst(static_cast<unsigned char>(b))) {
+      const uint8_t i = candidate.index;
       const std::string_view text = words_.word(i);
       const bool anyCase = words_.inAnyCase(i);
       mark(0, static_cast<unsigned char>(b));
