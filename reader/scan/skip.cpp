@@ -29,6 +29,7 @@ struct FieldScan {
   size_t passed;
   bool outOfBytes;
   size_t readFrom = passed;  // see FieldStep
+  size_t nextLine = 0;
 };
 
 // What a quoted field's text bytes[from, to) holds that matters to the scans.
@@ -150,6 +151,9 @@ struct FieldStep {
   // it: past the bytes that lead it and that it drops, as long as that changes
   // nothing it makes of the field.
   size_t readFrom = next;
+  // For a plain field the skip stops at that a line end ends, where the next
+  // line begins; 0 when that is not known.
+  size_t nextLine = 0;
 };
 
 // Passes over the field at `start` of `bytes` (at `base` in the file) the way
@@ -211,7 +215,7 @@ FieldStep oneField(std::string_view bytes, size_t start, uint64_t base, bool uni
   const bool quoted = led < end && bytes[led] == '"';
   const size_t text = led + (quoted ? 1 : 0);
   if (words.mayBegin(bytes.substr(text, end - text), true))
-    return {start, true, false, quoted ? first : led};
+    return {start, true, false, quoted ? first : led, stop == ',' ? 0 : end + length};
   lineStart = stop != ',';
   return {end + length};
 }
@@ -245,14 +249,14 @@ FieldScan unwantedFields(const ScanKernel& kernel, std::string_view bytes, uint6
     if (taken < kFieldsOneByOne || mayBeginFirst(bytes, start, lookFor)) {
       const FieldStep step =
           oneField(bytes, start, base, unixLineEnds, words, notes, lineStart, scratch);
-      if (step.stop) return {start, step.outOfBytes, step.readFrom};
+      if (step.stop) return {start, step.outOfBytes, step.readFrom, step.nextLine};
       start = step.next;
       continue;
     }
     start = kernel.fieldBlocks(bytes, start, base, unixLineEnds, lookFor, notes, lineStart);
     const FieldStep step =
         oneField(bytes, start, base, unixLineEnds, words, notes, lineStart, scratch);
-    if (step.stop) return {start, step.outOfBytes, step.readFrom};
+    if (step.stop) return {start, step.outOfBytes, step.readFrom, step.nextLine};
     start = step.next;
   }
 }
@@ -349,7 +353,8 @@ void skipFields(InputFile& file, const WordSift& words, PlainLines* lines,
                                           InputFileScan::buffered(file), file.unixLineEnds()));
   const ScanKernel& kernel = InputFileScan::kernel(file);
   std::string scratch;
-  size_t leading = 0;  // what leads the field stopped at, which its reader drops
+  size_t leading = 0;   // what leads the field stopped at, which its reader drops
+  size_t nextLine = 0;  // where the line of that field ends, when the skip found it
   // A scan that runs out of bytes goes on with more of the file after them.
   for (;;) {
     const std::string_view bytes = InputFileScan::buffered(file);
@@ -360,6 +365,7 @@ void skipFields(InputFile& file, const WordSift& words, PlainLines* lines,
     InputFileScan::skip(file, scan.passed);
     if (!scan.outOfBytes) {
       leading = scan.readFrom - scan.passed;
+      nextLine = scan.nextLine != 0 ? scan.nextLine - scan.passed : 0;
       break;
     }
     if (InputFileScan::fillMore(file)) continue;
@@ -373,11 +379,15 @@ void skipFields(InputFile& file, const WordSift& words, PlainLines* lines,
   // that the next skip, which begins there most often, goes on with them.
   if (const std::optional<uint64_t> line = notes.openLine();
       line && line == InputFileScan::offset(file)) {
-    const std::string_view bytes = InputFileScan::buffered(file);
-    const size_t end = runLength<'\r', '\n', '\0'>(bytes);
-    if (end < bytes.size()) {
-      const size_t stop = stopLength(bytes, end, file.unixLineEnds());
-      if (stop != 0) notes.lineEndsBefore(*line + end + stop);
+    if (nextLine != 0) {
+      notes.lineEndsBefore(*line + nextLine);  // the field stopped at is its line
+    } else {
+      const std::string_view bytes = InputFileScan::buffered(file);
+      const size_t end = runLength<'\r', '\n', '\0'>(bytes);
+      if (end < bytes.size()) {
+        const size_t stop = stopLength(bytes, end, file.unixLineEnds());
+        if (stop != 0) notes.lineEndsBefore(*line + end + stop);
+      }
     }
   }
   notes.close();
