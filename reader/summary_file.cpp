@@ -63,9 +63,9 @@ std::string SummaryFile::field() {
 }
 std::string_view SummaryFile::field(std::string& storage) {
   InputFile& file = in();
-  const std::string_view field = readFieldView(file, storage);
-  noteField(file, field);
-  return field;
+  readField(file, storage);
+  noteField(file, storage);
+  return storage;
 }
 // The field notes go by the fields the first reading read, so a line read
 // there leaves them unvouched for.
@@ -75,7 +75,8 @@ std::string SummaryFile::line() {
 }
 std::string_view SummaryFile::line(std::string& storage) {
   if (!reread_) fieldNotes_.vouched = false;
-  return readLineView(in(), storage);
+  readLine(in(), storage);
+  return storage;
 }
 
 bool SummaryFile::atEnd() {

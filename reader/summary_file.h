@@ -55,7 +55,8 @@ class SummaryFile {
   // The set of `words`; the same words give the same set.
   WordSet wordSet(const Words& words);
 
-  // The readers of readers.h on this file.
+  // The readers of readers.h on this file; those given `storage` read into it,
+  // reusing its room, and give a view of it.
   std::string field();
   std::string_view field(std::string& storage);
   std::string line();
