@@ -2,14 +2,17 @@
 // read ends, stays in range, the end-of-file test agrees with what the readers
 // find, the readers give exactly what they give with every fast path turned
 // off, and the skipping readers (fields and lines passed over in bulk, lines
-// jumped over on what an earlier reading noted) keep every piece that matters.
+// jumped over on what an earlier reading noted) keep every piece that matters
+// and read the same through every kernel the processor runs.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/fakes.h"
 #include "reader/readers.h"
+#include "reader/scan/kernel.h"
 #include "reader/scan/skip.h"
 #include "reader/scan/skip_test_support.h"
 #include "record/run_end.h"
@@ -32,12 +35,12 @@ const gamrec::WordSift kWantedSift(kWanted);
 
 class Reading {
  public:
-  Reading(const std::string& content, size_t bufferSize)
-      : content_(content), bufferSize_(bufferSize) {}
+  Reading(const std::string& content, size_t bufferSize, const gamrec::ScanKernel* kernel = nullptr)
+      : content_(content), bufferSize_(bufferSize), kernel_(kernel) {}
 
   // The file, read with the readers' fast paths or, without them, byte by byte.
   std::unique_ptr<gamrec::InputFile> open(bool fastPaths = true) const {
-    return gamrec::memoryFile(content_, "fuzz.sum", {bufferSize_, fastPaths});
+    return gamrec::memoryFile(content_, "fuzz.sum", {bufferSize_, fastPaths, kernel_});
   }
 
   // The lines, those that cannot matter passed over when `skipping`: those
@@ -77,6 +80,7 @@ class Reading {
  private:
   const std::string& content_;
   size_t bufferSize_;
+  const gamrec::ScanKernel* kernel_;
 };
 
 bool holdsEither(const std::string& line) {
@@ -92,18 +96,22 @@ bool wanted(const std::string& field) {
          gamrec::startsWithAnyCase(field, "GAME WON:");
 }
 
-void checkSkipping(const Reading& reading) {
+// Checks that the skipping readers keep every piece that matters, and gives
+// what they read.
+std::vector<Texts> checkSkipping(const Reading& reading) {
   const Texts allLines = reading.lines(false, nullptr);
-  if (!gamrec::keepsWhatMatters(allLines, reading.lines(true, nullptr), holdsEither))
-    __builtin_trap();
+  std::vector<Texts> read;
+  read.push_back(reading.lines(true, nullptr));
+  if (!gamrec::keepsWhatMatters(allLines, read.back(), holdsEither)) __builtin_trap();
   gamrec::PlainLines notes(kLineWords);
-  if (!gamrec::keepsWhatMatters(reading.fields(false, nullptr), reading.fields(true, &notes),
-                                wanted))
+  read.push_back(reading.fields(true, &notes));
+  if (!gamrec::keepsWhatMatters(reading.fields(false, nullptr), read.back(), wanted))
     __builtin_trap();
-  if (!gamrec::keepsWhatMatters(allLines, reading.lines(true, &notes), beginsWithEither))
-    __builtin_trap();
-  if (!gamrec::keepsWhatMatters(allLines, reading.lines(true, &notes, true), beginsWithEither))
-    __builtin_trap();
+  read.push_back(reading.lines(true, &notes));
+  if (!gamrec::keepsWhatMatters(allLines, read.back(), beginsWithEither)) __builtin_trap();
+  read.push_back(reading.lines(true, &notes, true));
+  if (!gamrec::keepsWhatMatters(allLines, read.back(), beginsWithEither)) __builtin_trap();
+  return read;
 }
 
 }  // namespace
@@ -135,6 +143,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   };
   // Byte by byte, the readers give the same pieces.
   if (readAll(true) != readAll(false)) __builtin_trap();
-  checkSkipping(reading);
+  // Every kernel the processor runs skips as the fallback does.
+  const std::span<const gamrec::ScanKernel* const> kernels = gamrec::scanKernels();
+  const std::vector<Texts> fallback = checkSkipping(Reading(content, bufferSize, kernels.back()));
+  for (const gamrec::ScanKernel* kernel : kernels.first(kernels.size() - 1)) {
+    if (kernel->runs() && checkSkipping(Reading(content, bufferSize, kernel)) != fallback)
+      __builtin_trap();
+  }
   return 0;
 }
