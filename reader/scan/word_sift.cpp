@@ -8,7 +8,7 @@
 namespace gamrec {
 
 WordSift::WordSift(const Words& words) : words_(words) {
-  addPrefixes();
+  addFirstBytes();
   groupPrefixes();
   tableBytes();
 }
@@ -26,41 +26,24 @@ bool WordSift::mayBeginWithFirst(std::string_view text, bool whole) const {
   return words_.mayBegin(text, whole);
 }
 
-void WordSift::addPrefixes() {
-  std::vector<WordPrefix> prefixes;
+void WordSift::addFirstBytes() {
   const std::vector<std::string_view> list = words_.list();
   for (size_t index = 0; index < list.size(); ++index) {
     const std::string_view word = list[index];
     const bool anyCase = words_.inAnyCase(index);
     for (char first : formsOf(word[0], anyCase)) {
-      const auto b0 = static_cast<unsigned char>(first);
-      firstBytes_.add(b0);
-      const auto markPair = [this, b0](unsigned char b1) {
-        const unsigned pair = unsigned{b0} << 8 | b1;
-        pairs_[pair >> 6] |= uint64_t{1} << (pair & 63);
-      };
+      firstBytes_.add(static_cast<unsigned char>(first));
       const auto listPair = [this](BytePair pair) {
         if (std::find(pairList_.begin(), pairList_.end(), pair) == pairList_.end())
           pairList_.push_back(pair);
       };
       if (word.size() == 1) {
-        for (unsigned b1 = 0; b1 < 256; ++b1) markPair(static_cast<unsigned char>(b1));
         listPair({first, 0, true});
       } else {
-        for (char second : formsOf(word[1], anyCase)) {
-          markPair(static_cast<unsigned char>(second));
-          listPair({first, second, false});
-        }
+        for (char second : formsOf(word[1], anyCase)) listPair({first, second, false});
       }
     }
-    prefixes.push_back(words_.prefix(index));
   }
-  for (unsigned b = 0; b < 256; ++b) {
-    prefixStart_[b] = static_cast<uint16_t>(prefixesByFirst_.size());
-    for (const Words::Candidate& candidate : words_.withFirst(static_cast<unsigned char>(b)))
-      prefixesByFirst_.push_back(prefixes[candidate.index]);
-  }
-  prefixStart_[256] = static_cast<uint16_t>(prefixesByFirst_.size());
 }
 
 void WordSift::groupPrefixes() {

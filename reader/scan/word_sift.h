@@ -72,12 +72,8 @@ class WordSift {
   // Whether `text` (8 bytes can be read) may begin a word by its first 8 bytes,
   // a word at a time.
   bool mayBeginByEach(const char* text) const {
-    if (pairMayBegin(text) == 0) return false;
-    const auto b0 = static_cast<unsigned char>(text[0]);
-    uint64_t t;
-    std::memcpy(&t, text, 8);
-    for (size_t k = prefixStart_[b0]; k < prefixStart_[b0 + 1]; ++k)
-      if (prefixesByFirst_[k].begins(text)) return true;
+    for (const Words::Candidate& word : words_.withFirst(static_cast<unsigned char>(text[0])))
+      if (word.prefix.begins(text)) return true;
     return false;
   }
   // For each of a few of a word's first bytes, the groups of words (one bit
@@ -101,24 +97,15 @@ class WordSift {
   bool fewPairs() const { return pairList_.size() <= 8; }
 
  private:
-  // Whether the two bytes at `text` may begin a word, as 1 or 0.
-  uint64_t pairMayBegin(const char* text) const {
-    const unsigned pair =
-        unsigned{static_cast<unsigned char>(text[0])} << 8 | static_cast<unsigned char>(text[1]);
-    return (pairs_[pair >> 6] >> (pair & 63)) & 1;
-  }
   bool mayBeginWithFirst(std::string_view text, bool whole) const;
-  void addPrefixes();
+  void addFirstBytes();
   void groupPrefixes();
   void tableBytes();
 
   Words words_;
-  std::vector<WordPrefix> prefixesByFirst_;  // the words' prefixes in the order of their first byte
-  std::array<uint16_t, 257> prefixStart_{};  // where those of each first byte begin
-  std::vector<PrefixGroup> groups_{1};       // the first matches nothing
-  std::array<uint16_t, 256> groupOf_{};      // the group of each first byte
+  std::vector<PrefixGroup> groups_{1};   // the first matches nothing
+  std::array<uint16_t, 256> groupOf_{};  // the group of each first byte
   NibbleSet firstBytes_;
-  std::array<uint64_t, 1024> pairs_{};  // one bit per pair of bytes that begins a word
   std::vector<BytePair> pairList_;
   std::array<std::array<uint8_t, 128>, kLooked> looked_{};
 };
