@@ -10,7 +10,6 @@
 #include "platform/screen.h"
 #include "reader/summary_file.h"
 #include "record/game_record.h"
-#include "textio/printer.h"
 
 namespace gamrec {
 

@@ -47,13 +47,16 @@ void WordSift::addFirstBytes() {
 }
 
 void WordSift::groupPrefixes() {
-  // A slot that matches nothing: its first byte is never the group's.
-  const auto empty = [](PrefixGroup& group, size_t k, unsigned char first) {
-    group.value[k][0] = static_cast<unsigned char>(first ^ 1);
-    group.mask[k][0] = 0xff;
+  // A slot that matches nothing: a bit of its first byte that the case bits
+  // set in every text and its value wants clear. The first group, of every
+  // byte that begins no word, holds such slots alone.
+  const auto empty = [](PrefixGroup& group, size_t k) {
+    group.value[k][0] = 0;
+    group.fold[k][0] = 1;
+    group.mask[k][0] = 1;
   };
   groups_.assign(1, PrefixGroup{});
-  for (size_t k = 0; k < kGroupSize; ++k) empty(groups_[0], k, 0);
+  for (size_t k = 0; k < kGroupSize; ++k) empty(groups_[0], k);
   groupOf_.fill(0);
   for (unsigned b = 0; b < 256; ++b) {
     if (words_.withFirst(static_cast<unsigned char>(b)).empty()) continue;
@@ -81,7 +84,7 @@ void WordSift::groupPrefixes() {
       std::memcpy(group.fold[used], fold, 16);
       ++used;
     }
-    for (; used < kGroupSize; ++used) empty(group, used, static_cast<unsigned char>(b));
+    for (; used < kGroupSize; ++used) empty(group, used);
     groupOf_[b] = static_cast<uint16_t>(groups_.size());
     groups_.push_back(group);
   }

@@ -35,6 +35,11 @@ const std::vector<Words> kWordSets = {
 // shares its table entry), and with code 0 among its bytes.
 std::vector<std::string> textsFor(const Words& words) {
   std::vector<std::string> texts = {"", "x", "zzzzzzzzzzzzzzzzzzzzzzzzzzz", "\0Win:"s, " Win:"};
+  // Every byte first, before the words and before other text: most begin no word.
+  for (unsigned b = 1; b < 256; ++b) {
+    texts.push_back(std::string(1, static_cast<char>(b)) + "Win: and more to come");
+    texts.push_back(std::string(1, static_cast<char>(b)) + "zzzzzzzzzzzzzzzzzzz");
+  }
   for (std::string_view word : words.list()) {
     const std::string w(word);
     for (const std::string& tail : {""s, " and more to come"s, "\r\n"s}) {
