@@ -48,8 +48,6 @@ class InputFile {
 
   const std::string& name() const { return name_; }
 
-  size_t bufferSize() const { return buffer_.size(); }
-
   // The file's size in bytes.
   uint64_t size() const { return size_; }
 

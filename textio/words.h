@@ -87,8 +87,6 @@ class Words {
   }
   // Whether `text` begins with the word at `index` of list().
   bool begins(size_t index, std::string_view text) const { return words_[index].begins(text); }
-  // The first 8 bytes of the word at `index` of list().
-  const WordPrefix& prefix(size_t index) const { return words_[index].prefix; }
   // Whether the text that a reader makes of the raw bytes `text` may begin with
   // one of the words: false only when it surely does not. The reader drops
   // bytes of code 0, so a word may hide behind one. `whole` says that the text

@@ -34,7 +34,6 @@ void passLongLinesNotBeginning(InputFile& file, const WordSift& words);
 class PlainLines {
  public:
   explicit PlainLines(Words words) : words_(std::move(words)), sift_(words_) {}
-  const Words& words() const { return words_; }
   const WordSift& sift() const { return sift_; }
 
   // Notes that every line from the line start `begin` to the line start `end`

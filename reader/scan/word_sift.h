@@ -29,7 +29,6 @@ class WordSift {
  public:
   explicit WordSift(const Words& words);
 
-  const Words& words() const { return words_; }
   bool mayStartWith(unsigned char c) const { return words_.mayStartWith(c); }
   size_t longest() const { return words_.longest(); }
   // As Words::mayBegin, and quicker on a text of 16 bytes or more.
