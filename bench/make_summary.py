@@ -28,7 +28,9 @@ Shapes of press (default "sender"):
   capitals lines in capitals near the words matched in any case, and those
            words in another case with the dates the header has ("GAME WON BY",
            "Draw declared by", "Game started: Mon Jun 12 10:00:00 1995")
-  mix      all of these, line by line
+  zeros    "Sender: words" lines with bytes of code 0 spread through them
+  indented the lines of "tests" after leading blanks or tabs
+  mix      all of these but the last two, line by line
 """
 import random
 import sys
@@ -184,12 +186,26 @@ def capitals():
     ])()]
 
 
+def zeros():
+    # Most lines hold one byte of code 0, some two, at any place.
+    line = sender()[0]
+    for _ in range(rng.choice([0, 1, 1, 1, 2])):
+        at = rng.randrange(len(line) + 1)
+        line = line[:at] + "\0" + line[at:]
+    return [line]
+
+
+def indented():
+    return [rng.choice([" ", "  ", "\t", " \t", "\t\t", "    "]) + tests()[0]]
+
+
 shapes = {"sender": sender, "message": message, "near": near, "quoted": quoted,
           "inquote": inquote, "tabs": tabs, "long": long, "short": short, "tests": tests, "cut": cut, "capitals": capitals}
 if shape == "mix":
     kinds = list(shapes.values())
     press = lambda: rng.choice(kinds)()
 else:
+    shapes.update({"zeros": zeros, "indented": indented})
     press = shapes[shape]
 
 with open(out, "w", newline="") as f:

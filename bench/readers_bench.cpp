@@ -48,7 +48,9 @@ class InPlace : public std::streambuf {
 
 // A file of the 100 MB text.
 std::unique_ptr<gamrec::InputFile> textFile(InPlace& buffer) {
-  return std::make_unique<gamrec::InputFile>(std::make_unique<std::istream>(&buffer), "bench.sum");
+  return std::make_unique<gamrec::InputFile>(
+      gamrec::ByteStream{std::make_unique<std::istream>(&buffer), shortLines().size()},
+      "bench.sum");
 }
 
 // Reads the whole text with `read` (the field or the line reader) until the end.
@@ -76,7 +78,7 @@ BENCHMARK(BM_LineReader)->Unit(benchmark::kMillisecond);
 
 // The fields, none of them wanted, passed over the way the first pass does.
 void BM_FieldSkipper(benchmark::State& state) {
-  const gamrec::Words words{"Zz"};  // which no field begins with
+  const gamrec::WordSift words(gamrec::Words{"Zz"});  // which no field begins with
   for (auto _ : state) {
     InPlace text(shortLines());
     auto file = textFile(text);
@@ -93,7 +95,7 @@ BENCHMARK(BM_FieldSkipper)->Unit(benchmark::kMillisecond);
 
 // The lines, none of them holding either word, passed over on the way to the chart.
 void BM_LineSkipper(benchmark::State& state) {
-  const gamrec::Words words{"Historical", "Press:"};
+  const gamrec::WordSift words(gamrec::Words{"Historical", "Press:"});
   for (auto _ : state) {
     InPlace text(shortLines());
     auto file = textFile(text);

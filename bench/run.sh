@@ -14,7 +14,7 @@ shift || true
 shapes=("$@")
 if ((${#shapes[@]} == 0)); then
   shapes=(sender sender:unix message near quoted inquote tabs tabs:unix long short short:unix
-          tests cut capitals mix mix:unix long:latecr mix:latecr)
+          tests cut capitals zeros indented mix mix:unix long:latecr mix:latecr)
 fi
 runs=${BENCH_RUNS:-9}
 if [[ -n ${GAMREC_BUILD:-} ]]; then

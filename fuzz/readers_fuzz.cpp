@@ -2,14 +2,17 @@
 // read ends, stays in range, the end-of-file test agrees with what the readers
 // find, the readers give exactly what they give with every fast path turned
 // off, and the skipping readers (fields and lines passed over in bulk, lines
-// jumped over on what an earlier reading noted) keep every piece that matters.
+// jumped over on what an earlier reading noted) keep every piece that matters
+// and read the same through every kernel the processor runs.
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/fakes.h"
 #include "reader/readers.h"
-#include "reader/scan/input_file_scan.h"
+#include "reader/scan/kernel.h"
 #include "reader/scan/skip.h"
 #include "reader/scan/skip_test_support.h"
 #include "record/run_end.h"
@@ -20,6 +23,7 @@ namespace {
 using Texts = std::vector<std::string>;
 
 const gamrec::Words kLineWords{"Historical", "Press:"};
+const gamrec::WordSift kLineSift(kLineWords);
 
 // Fields are wanted when they begin with one of these.
 const gamrec::Words kWanted = [] {
@@ -27,14 +31,16 @@ const gamrec::Words kWanted = [] {
   words.add("game won:", true);
   return words;
 }();
+const gamrec::WordSift kWantedSift(kWanted);
 
 class Reading {
  public:
-  Reading(const std::string& content, size_t bufferSize)
-      : content_(content), bufferSize_(bufferSize) {}
+  Reading(const std::string& content, size_t bufferSize, const gamrec::ScanKernel* kernel = nullptr)
+      : content_(content), bufferSize_(bufferSize), kernel_(kernel) {}
 
-  std::unique_ptr<gamrec::InputFile> open() const {
-    return gamrec::memoryFile(content_, "fuzz.sum", bufferSize_);
+  // The file, read with the readers' fast paths or, without them, byte by byte.
+  std::unique_ptr<gamrec::InputFile> open(bool fastPaths = true) const {
+    return gamrec::memoryFile(content_, "fuzz.sum", {bufferSize_, fastPaths, kernel_});
   }
 
   // The lines, those that cannot matter passed over when `skipping`: those
@@ -42,12 +48,11 @@ class Reading {
   // that begin with neither.
   Texts lines(bool skipping, const gamrec::PlainLines* notes, bool longLines = false) const {
     auto file = open();
-    if (notes) notes->lendLineEnds(*file);
     Texts read;
     while (!file->atEnd()) {
       if (skipping && (!notes || !gamrec::skipKnownPlainLines(*file, *notes))) {
-        gamrec::skipLinesWithout(*file, kLineWords);
-        if (longLines) gamrec::passLongLinesNotBeginning(*file, kLineWords);
+        gamrec::skipLinesWithout(*file, kLineSift);
+        if (longLines) gamrec::passLongLinesNotBeginning(*file, kLineSift);
       }
       if (file->atEnd()) break;
       read.push_back(gamrec::readLine(*file));
@@ -59,9 +64,15 @@ class Reading {
     auto file = open();
     Texts read;
     if (file->atEnd()) return read;
+    const std::optional<gamrec::WordSift> withLines =
+        notes ? std::optional<gamrec::WordSift>(notes->withWordsOf(kWanted)) : std::nullopt;
     do {
       read.push_back(gamrec::readField(*file));
-      if (skipping) gamrec::skipFieldsNotBeginning(*file, kWanted, notes);
+      if (!skipping) continue;
+      if (notes)
+        gamrec::skipFieldsNotBeginning(*file, kWantedSift, *notes, *withLines);
+      else
+        gamrec::skipFieldsNotBeginning(*file, kWantedSift);
     } while (!file->atEnd());
     return read;
   }
@@ -69,6 +80,7 @@ class Reading {
  private:
   const std::string& content_;
   size_t bufferSize_;
+  const gamrec::ScanKernel* kernel_;
 };
 
 bool holdsEither(const std::string& line) {
@@ -84,18 +96,22 @@ bool wanted(const std::string& field) {
          gamrec::startsWithAnyCase(field, "GAME WON:");
 }
 
-void checkSkipping(const Reading& reading) {
+// Checks that the skipping readers keep every piece that matters, and gives
+// what they read.
+std::vector<Texts> checkSkipping(const Reading& reading) {
   const Texts allLines = reading.lines(false, nullptr);
-  if (!gamrec::keepsWhatMatters(allLines, reading.lines(true, nullptr), holdsEither))
-    __builtin_trap();
+  std::vector<Texts> read;
+  read.push_back(reading.lines(true, nullptr));
+  if (!gamrec::keepsWhatMatters(allLines, read.back(), holdsEither)) __builtin_trap();
   gamrec::PlainLines notes(kLineWords);
-  if (!gamrec::keepsWhatMatters(reading.fields(false, nullptr), reading.fields(true, &notes),
-                                wanted))
+  read.push_back(reading.fields(true, &notes));
+  if (!gamrec::keepsWhatMatters(reading.fields(false, nullptr), read.back(), wanted))
     __builtin_trap();
-  if (!gamrec::keepsWhatMatters(allLines, reading.lines(true, &notes), beginsWithEither))
-    __builtin_trap();
-  if (!gamrec::keepsWhatMatters(allLines, reading.lines(true, &notes, true), beginsWithEither))
-    __builtin_trap();
+  read.push_back(reading.lines(true, &notes));
+  if (!gamrec::keepsWhatMatters(allLines, read.back(), beginsWithEither)) __builtin_trap();
+  read.push_back(reading.lines(true, &notes, true));
+  if (!gamrec::keepsWhatMatters(allLines, read.back(), beginsWithEither)) __builtin_trap();
+  return read;
 }
 
 }  // namespace
@@ -110,9 +126,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string content = size > 2 ? bytes.substr(2) : "";
   const Reading reading(content, bufferSize);
   // The pieces read in the pattern, and whether the file then ended.
-  const auto readAll = [&reading, pattern] {
+  const auto readAll = [&reading, pattern](bool fastPaths) {
     Texts pieces;
-    auto file = reading.open();
+    auto file = reading.open(fastPaths);
     for (unsigned i = 0; !file->atEnd(); ++i) {
       try {
         std::string text =
@@ -125,12 +141,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     return pieces;
   };
-  const Texts fast = readAll();
-  {
-    // Byte by byte, the readers give the same pieces.
-    const gamrec::DefinitionMode definition;
-    if (readAll() != fast) __builtin_trap();
+  // Byte by byte, the readers give the same pieces.
+  if (readAll(true) != readAll(false)) __builtin_trap();
+  // Every kernel the processor runs skips as the fallback does.
+  const std::span<const gamrec::ScanKernel* const> kernels = gamrec::scanKernels();
+  const std::vector<Texts> fallback = checkSkipping(Reading(content, bufferSize, kernels.back()));
+  for (const gamrec::ScanKernel* kernel : kernels.first(kernels.size() - 1)) {
+    if (kernel->runs() && checkSkipping(Reading(content, bufferSize, kernel)) != fallback)
+      __builtin_trap();
   }
-  checkSkipping(reading);
   return 0;
 }

@@ -13,7 +13,6 @@
 #include "platform/console.h"
 #include "platform/fakes.h"
 #include "platform/files.h"
-#include "reader/scan/input_file_scan.h"
 #include "recordfile/reader.h"
 #include "recordfile/writer.h"
 
@@ -28,7 +27,7 @@ struct Outcome {
   bool operator==(const Outcome&) const = default;
 };
 
-Outcome runWith(const std::vector<std::string>& parts, size_t bufferSize) {
+Outcome runWith(const std::vector<std::string>& parts, const gamrec::ReadOptions& reading) {
   gamrec::MemoryFiles files;
   files.files["fuzz.sum"] = parts[0];
   files.files["variant.h"] = parts[1];
@@ -39,7 +38,7 @@ Outcome runWith(const std::vector<std::string>& parts, size_t bufferSize) {
   gamrec::StreamConsole console(answers, true);
 
   gamrec::CapturedScreen screen;
-  gamrec::Platform platform{screen.screen(), console, files, "FUZZ", false, {}, {bufferSize}};
+  gamrec::Platform platform{screen.screen(), console, files, "FUZZ", false, {}, reading};
   const gamrec::RunReport report = gamrec::run(platform);
   return {report.status, screen.text(), gamrec::reportLines(report), files.files};
 }
@@ -62,19 +61,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // rest is the input.
   const size_t small = 1 + data[0] % 64;
   const std::vector<std::string> parts = gamrec::splitFuzzInput(data + 1, size - 1, 4);
-  const Outcome outcome = runWith(parts, gamrec::InputFile::kBufferSize);
+  const Outcome outcome = runWith(parts, {});
   // Only a completed run leaves a record behind.
   const bool written = outcome.files.count("fuzz.gam") != 0;
   if (written != (outcome.status == gamrec::ExitStatus::kWritten)) __builtin_trap();
   if (written && !readsBackTheSame(outcome.files.at("fuzz.gam"))) __builtin_trap();
   // Read byte by byte, with every field meeting every test, the run is the
   // same: the fast paths agree with the definition.
-  {
-    const gamrec::DefinitionMode definition;
-    if (!(runWith(parts, gamrec::InputFile::kBufferSize) == outcome)) __builtin_trap();
-  }
+  if (!(runWith(parts, {gamrec::InputFile::kBufferSize, false}) == outcome)) __builtin_trap();
   // However the files are buffered, and so whatever is skipped or jumped over,
   // the run is the same.
-  if (!(runWith(parts, small) == outcome)) __builtin_trap();
+  if (!(runWith(parts, {small}) == outcome)) __builtin_trap();
   return 0;
 }

@@ -49,8 +49,9 @@ class RosterReader {
     // lines join (a late carriage return) is all one line.
     std::string storage;
     std::string_view heading;
+    const SummaryFile::WordSet words = summary_.wordSet(rosterHeading());
     do {
-      summary_.passFieldsNotBeginning(rosterHeading());
+      summary_.passFieldsNotBeginning(words);
       heading = summary_.field(storage);
     } while (!startsWith(heading, kHeadingWord));
     const std::string_view afterWord = heading.substr(kHeadingWord.size());
@@ -192,10 +193,11 @@ class RosterReader {
   // Reads on to the chart's "Historical" line, echoing each "Press:" line met.
   void skipToChart() {
     std::string storage;
+    const SummaryFile::WordSet words = summary_.wordSet(linesBeforeTheChart());
     for (;;) {
       // The lines in between are many and only looked at: those that cannot
       // matter are passed over together, the rest seen where they stand.
-      summary_.passLinesNotBeginning(linesBeforeTheChart());
+      summary_.passLinesNotBeginning(words);
       const std::string_view line = summary_.line(storage);
       if (startsWith(line, "Historical")) break;
       const std::string_view stripped =

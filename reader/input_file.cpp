@@ -5,6 +5,9 @@
 #include <cstring>
 #include <sstream>
 
+#include "reader/scan/kernel.h"
+#include "record/ascii.h"
+
 namespace gamrec {
 
 namespace {
@@ -12,87 +15,52 @@ namespace {
 constexpr size_t kReadAfterSeek = 1024;
 }  // namespace
 
-InputFile::InputFile(ByteStream source, std::string name, size_t bufferSize)
+InputFile::InputFile(ByteStream source, std::string name, const ReadOptions& options)
     : source_(std::move(source.bytes)),
       name_(std::move(name)),
-      buffer_(std::max<size_t>(bufferSize, 1)),
+      buffer_(std::max<size_t>(options.bufferSize, 1)),
       size_(source.size),
-      nextRead_(buffer_.size()) {}
+      nextRead_(buffer_.size()),
+      fastPaths_(options.fastPaths),
+      kernel_(options.kernel ? options.kernel : &bestScanKernel()) {}
 
 std::unique_ptr<InputFile> openInputFile(FileSystem& files, const std::string& name,
                                          const ReadOptions& options) {
   std::optional<ByteStream> bytes = files.open(name);
   if (!bytes) return nullptr;
-  return std::make_unique<InputFile>(std::move(*bytes), name, options.bufferSize);
+  return std::make_unique<InputFile>(std::move(*bytes), name, options);
 }
 
-std::unique_ptr<InputFile> memoryFile(std::string content, std::string name, size_t bufferSize) {
+std::unique_ptr<InputFile> memoryFile(std::string content, std::string name,
+                                      const ReadOptions& options) {
   const uint64_t size = content.size();
   return std::make_unique<InputFile>(
       ByteStream{std::make_unique<std::istringstream>(std::move(content)), size}, std::move(name),
-      bufferSize);
+      options);
 }
-
-namespace {
-// Reads `source` from `from` into `space`, a piece at a time, until a carriage
-// return, a control-Z or the end of the file. Gives whether a carriage return
-// came first, and where the look ended (after the last byte looked at).
-struct LineEndLook {
-  bool carriageReturn = false;
-  uint64_t end = 0;
-  bool reachedEnd = false;
-};
-LineEndLook lookForCarriageReturn(std::istream& source, uint64_t from, std::vector<char>& space,
-                                  size_t pieces) {
-  LineEndLook look{false, from, false};
-  source.clear();
-  source.seekg(static_cast<std::streamoff>(from));
-  for (size_t piece = 0; piece < pieces; ++piece) {
-    source.read(space.data(), static_cast<std::streamsize>(space.size()));
-    const size_t n = static_cast<size_t>(source.gcount());
-    if (n == 0) {
-      look.reachedEnd = true;
-      break;
-    }
-    const char* stop = static_cast<const char*>(std::memchr(space.data(), 26, n));
-    const size_t usable = stop ? static_cast<size_t>(stop - space.data()) : n;
-    look.end += usable;
-    if (std::memchr(space.data(), '\r', usable) != nullptr) {
-      look.carriageReturn = true;
-      break;
-    }
-    if (stop) {
-      look.reachedEnd = true;
-      break;
-    }
-  }
-  source.clear();
-  return look;
-}
-}  // namespace
 
 void InputFile::findLineEnds() {
   // A file is read with Unix line ends when no carriage return stands before
   // its end (its first control-Z, or its last byte). The buffer holds nothing
-  // yet, so it serves for the look. A guess looks at the first buffer-full.
-  const LineEndLook look = lookForCarriageReturn(*source_, 0, buffer_, guessing_ ? 1 : SIZE_MAX);
-  unixLineEnds_ = !look.carriageReturn;
+  // yet, so it serves for the look, a buffer-full at a time.
+  bool carriageReturn = false;
+  source_->clear();
+  source_->seekg(0);
+  for (;;) {
+    source_->read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    const size_t n = static_cast<size_t>(source_->gcount());
+    const char* stop = static_cast<const char*>(std::memchr(buffer_.data(), kControlZ, n));
+    const size_t usable = stop ? static_cast<size_t>(stop - buffer_.data()) : n;
+    if (std::memchr(buffer_.data(), '\r', usable) != nullptr) {
+      carriageReturn = true;
+      break;
+    }
+    if (stop || n < buffer_.size()) break;
+  }
+  unixLineEnds_ = !carriageReturn;
   lineEndsKnown_ = true;
-  guessed_ = guessing_ && !look.carriageReturn && !look.reachedEnd && look.end < size_;
-  lookedUpTo_ = look.end;
+  source_->clear();
   source_->seekg(static_cast<std::streamoff>(readEnd_));
-}
-
-bool InputFile::lineEndsHeld() {
-  if (!guessed_ || guessWrong_ || lookedToEnd_) return !guessWrong_;
-  // The reading stopped short of the end, or jumped: the rest is looked
-  // through in a space of its own, the buffer left as it is.
-  std::vector<char> space(std::min<size_t>(buffer_.size(), size_t{1} << 16));
-  const LineEndLook look = lookForCarriageReturn(*source_, lookedUpTo_, space, SIZE_MAX);
-  source_->seekg(static_cast<std::streamoff>(readEnd_));
-  guessWrong_ = look.carriageReturn;
-  lookedToEnd_ = true;
-  return !guessWrong_;
 }
 
 void InputFile::seek(uint64_t offset) {
@@ -125,21 +93,11 @@ void InputFile::readInto(size_t at, size_t count) {
   readEnd_ += n;
   len_ = at + n;
   // A control-Z ends the file: the buffer ends before it and nothing more is read.
-  if (const void* stop = std::memchr(buffer_.data() + at, 26, n)) {
+  if (const void* stop = std::memchr(buffer_.data() + at, kControlZ, n)) {
     len_ = static_cast<size_t>(static_cast<const char*>(stop) - buffer_.data());
     ended_ = true;
   }
   if (n == 0) ended_ = true;
-  // Under a guess at the line ends, the bytes not yet looked through are
-  // looked at for a carriage return as they come.
-  const uint64_t from = readEnd_ - n;
-  if (guessed_ && !lookedToEnd_ && from <= lookedUpTo_ && lookedUpTo_ <= from + (len_ - at)) {
-    const size_t seen = static_cast<size_t>(lookedUpTo_ - from);
-    if (std::memchr(buffer_.data() + at + seen, '\r', len_ - at - seen) != nullptr)
-      guessWrong_ = lookedToEnd_ = true;
-    lookedUpTo_ = from + (len_ - at);
-    if (ended_ || lookedUpTo_ >= size_) lookedToEnd_ = true;
-  }
 }
 
 bool InputFile::refill() {
@@ -155,20 +113,14 @@ bool InputFile::refill() {
 bool InputFile::atEndAfterBlanks() {
   if (putBack_ >= 0 && putBack_ != ' ') return false;
   if (pendingLineFeed_) return false;
-  // Blanks met on the way are counted, not stored, so a long run of them needs
-  // no memory; they are delivered before the rest of the buffer.
+  // A byte that the buffer holds after the blanks says so, and the blanks stay
+  // where they are for the readers. Blanks that run to the buffer's end are
+  // counted, not stored, so a long run of them needs no memory; they are
+  // delivered before the rest of the file.
   for (;;) {
-    while (pos_ < len_) {
-      char c = buffer_[pos_];
-      if (c == 0) {
-        ++pos_;
-      } else if (c == ' ') {
-        ++pos_;
-        ++pendingBlanks_;
-      } else {
-        return false;
-      }
-    }
+    for (size_t at = pos_; at < len_; ++at)
+      if (buffer_[at] != ' ' && buffer_[at] != 0) return false;
+    while (pos_ < len_) pendingBlanks_ += buffer_[pos_++] == ' ' ? 1 : 0;
     if (!refill()) return true;
   }
 }

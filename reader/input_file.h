@@ -20,17 +20,33 @@
 
 namespace gamrec {
 
+struct ScanKernel;
+
+// How a run reads its files.
+struct ReadOptions {
+  static constexpr size_t kBufferSize = size_t{1} << 16;
+  // The buffer's size; tests choose small ones, to meet its ends often.
+  size_t bufferSize = kBufferSize;
+  // Whether the readers take their fast paths: scans ahead in the buffer, bulk
+  // skips, jumps over noted lines, and the first pass's choice of the tests a
+  // field can set off. Without them every byte is read one by one and every
+  // field meets every test: the definition that the fast paths must agree
+  // with, which the tests and fuzz targets compare them to.
+  bool fastPaths = true;
+  // The kernel of the block scans (reader/scan/kernel.h); none for the widest
+  // the processor runs. Tests choose each in turn.
+  const ScanKernel* kernel = nullptr;
+};
+
 class InputFile {
  public:
-  static constexpr size_t kBufferSize = size_t{1} << 16;
+  static constexpr size_t kBufferSize = ReadOptions::kBufferSize;
 
   // Reads `source`. `name` is the file's name as the tool asked for it, used
-  // in messages. Tests choose small buffers to meet their ends often.
-  InputFile(ByteStream source, std::string name, size_t bufferSize = kBufferSize);
+  // in messages.
+  InputFile(ByteStream source, std::string name, const ReadOptions& options = {});
 
   const std::string& name() const { return name_; }
-
-  size_t bufferSize() const { return buffer_.size(); }
 
   // The file's size in bytes.
   uint64_t size() const { return size_; }
@@ -75,7 +91,8 @@ class InputFile {
   }
 
   // Whether the file is read with Unix line ends (it holds no carriage return).
-  // Finding out looks through the file, once, before its first byte is read.
+  // Finding out looks through the file for one, once, before its first byte
+  // is read.
   bool unixLineEnds() {
     if (!lineEndsKnown_) findLineEnds();
     return unixLineEnds_;
@@ -133,20 +150,10 @@ class InputFile {
     unixLineEnds_ = unix;
   }
 
-  // Lets the line ends be settled by the first bytes read: a carriage return
-  // among them settles them at once; without one the file is read with Unix
-  // line ends, and every later read looks for a carriage return, which would
-  // show them wrong. For a reading that reads the whole file anyway, sparing it
-  // the look through the file before its first byte. Only before the first read.
-  void guessLineEnds() {
-    if (!lineEndsKnown_) guessing_ = true;
-  }
-  // Whether the line ends read by hold for the whole file. What the reading
-  // has not read of it is looked through first.
-  bool lineEndsHeld();
-  // Whether what was read so far already shows them wrong: a guess at Unix
-  // line ends met a carriage return. Looks at nothing more.
-  bool lineEndsShownWrong() const { return guessWrong_; }
+  // Whether the fast paths of the readers are taken, and with which kernel
+  // (ReadOptions).
+  bool fastPaths() const { return fastPaths_; }
+  const ScanKernel& kernel() const { return *kernel_; }
 
   bool refill();
   // Reads up to `count` bytes into the buffer at `at`, which ends after them.
@@ -165,24 +172,12 @@ class InputFile {
   size_t len_ = 0;
   bool ended_ = false;
   bool lineEndsKnown_ = false;
-  // A guess at the line ends (see guessLineEnds): whether one was asked for
-  // and is in force, how far from the start the file has been looked through
-  // for a carriage return, and whether one was found or the end was reached.
-  bool guessing_ = false;
-  bool guessed_ = false;
-  uint64_t lookedUpTo_ = 0;
-  bool guessWrong_ = false;
-  bool lookedToEnd_ = false;
   bool unixLineEnds_ = false;
+  bool fastPaths_ = true;
+  const ScanKernel* kernel_;
   bool pendingLineFeed_ = false;
   long long pendingBlanks_ = 0;  // blanks looked at by atEnd and not yet delivered
   int putBack_ = -1;
-};
-
-// How a run reads its files: through a buffer of `bufferSize` bytes (tests
-// choose small ones, to meet the buffer's ends often).
-struct ReadOptions {
-  size_t bufferSize = InputFile::kBufferSize;
 };
 
 // Opens the file that `name` finds among `files` for reading; nullptr when
@@ -192,6 +187,6 @@ std::unique_ptr<InputFile> openInputFile(FileSystem& files, const std::string& n
 
 // A file that holds `content`, read from memory as `name`.
 std::unique_ptr<InputFile> memoryFile(std::string content, std::string name = "test.sum",
-                                      size_t bufferSize = InputFile::kBufferSize);
+                                      const ReadOptions& options = {});
 
 }  // namespace gamrec

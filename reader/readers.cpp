@@ -8,7 +8,6 @@
 #include "reader/scan/input_file_scan.h"
 #include "reader/scan/line_ends.h"
 #include "record/run_end.h"
-#include "textio/printer.h"
 
 namespace gamrec {
 
@@ -27,7 +26,7 @@ struct Unheld {
 // `Stops`, and gives how many.
 template <char... Stops, typename Text>
 size_t appendRun(InputFile& file, Text& text) {
-  if (!fastPaths()) return 0;
+  if (!InputFileScan::fastPaths(file)) return 0;
   const std::string_view bytes = InputFileScan::buffered(file);
   const size_t n = runLength<Stops...>(bytes);
   if constexpr (std::is_same_v<Text, std::string>) {
@@ -125,56 +124,11 @@ void readLineInto(InputFile& file, int c, Text& line) {
 
 }  // namespace
 
-namespace {
-
-// The common case seen straight in the buffer: a plain field that ends at a
-// comma or a line end within the buffered bytes. Gives false, having consumed
-// nothing, whenever anything less simple comes first.
-bool plainFieldInBuffer(InputFile& file, std::string_view& field) {
-  if (!fastPaths()) return false;
-  const std::string_view bytes = InputFileScan::buffered(file);
-  size_t start = 0;
-  while (start < bytes.size() && bytes[start] == ' ') ++start;
-  if (start == bytes.size() || bytes[start] == '"') return false;
-  const size_t end = start + runLength<',', '\r', '\n', '\0'>(bytes.substr(start));
-  if (end == bytes.size()) return false;
-  const size_t stop = stopLength(bytes, end, file.unixLineEnds());
-  if (stop == 0) return false;
-  // The bytes stay in the buffer until the next read.
-  field = cleanedPart(bytes.substr(start, end - start));
-  InputFileScan::skip(file, end + stop);
-  return true;
-}
-
-// The same for a line that ends within the buffered bytes.
-bool lineInBuffer(InputFile& file, std::string_view& line) {
-  if (!fastPaths()) return false;
-  const std::string_view bytes = InputFileScan::buffered(file);
-  if (bytes.empty()) return false;
-  const size_t end = runLength<'\r', '\n', '\0'>(bytes);
-  if (end == bytes.size()) return false;
-  const size_t stop = stopLength(bytes, end, file.unixLineEnds());
-  if (stop == 0) return false;
-  line = bytes.substr(0, end);
-  InputFileScan::skip(file, end + stop);
-  return true;
-}
-
-// Keeps a view in `text` unless it is already there.
-void keep(std::string_view view, std::string& text) {
-  if (view.data() != text.data() || view.size() != text.size()) text.assign(view);
-}
-
-}  // namespace
-
-std::string_view readFieldView(InputFile& file, std::string& field) {
-  std::string_view seen;
-  if (plainFieldInBuffer(file, seen)) return seen;
+void readField(InputFile& file, std::string& field) {
   field.clear();
   int c = file.get();
   while (c == ' ') c = file.get();
   readFieldFrom(file, c, field);
-  return field;
 }
 
 bool passField(InputFile& file) {
@@ -189,23 +143,16 @@ void passLine(InputFile& file) {
   readLineInto(file, file.get(), none);
 }
 
-void readField(InputFile& file, std::string& field) { keep(readFieldView(file, field), field); }
-
 std::string readField(InputFile& file) {
   std::string field;
   readField(file, field);
   return field;
 }
 
-std::string_view readLineView(InputFile& file, std::string& line) {
-  std::string_view seen;
-  if (lineInBuffer(file, seen)) return seen;
+void readLine(InputFile& file, std::string& line) {
   line.clear();
   readLineInto(file, file.get(), line);
-  return line;
 }
-
-void readLine(InputFile& file, std::string& line) { keep(readLineView(file, line), line); }
 
 std::string readLine(InputFile& file) {
   std::string line;

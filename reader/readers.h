@@ -17,10 +17,6 @@ namespace gamrec {
 std::string readField(InputFile& file);
 // The same into `field`, reusing its storage.
 void readField(InputFile& file, std::string& field);
-// The same field seen where it stands: in the file's buffer when it lies there
-// whole, otherwise assembled in `storage`. The view holds until the next read
-// from the file; a reader that keeps few of many fields copies only those.
-std::string_view readFieldView(InputFile& file, std::string& storage);
 
 // Passes over the next field as readField reads it, holding none of it, for a
 // field too long to be worth holding; gives whether a line end ended it.
@@ -32,8 +28,6 @@ bool passField(InputFile& file);
 std::string readLine(InputFile& file);
 // The same into `line`, reusing its storage.
 void readLine(InputFile& file, std::string& line);
-// The same line seen where it stands, as readFieldView sees a field.
-std::string_view readLineView(InputFile& file, std::string& storage);
 // Passes over the next line as readLine reads it, holding none of it.
 void passLine(InputFile& file);
 

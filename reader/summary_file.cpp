@@ -1,10 +1,9 @@
 #include "reader/summary_file.h"
 
-#include <vector>
+#include <algorithm>
 
 #include "reader/readers.h"
 #include "reader/scan/input_file_scan.h"
-#include "record/run_end.h"
 
 namespace gamrec {
 
@@ -16,39 +15,26 @@ SummaryFile::SummaryFile(std::unique_ptr<InputFile> file, FileSystem& files, std
       laterFieldWords_(std::move(laterFieldWords)) {
   fieldNotes_.vouched = fieldsNoted();
   stamp_ = files.stamp(name_);
-  if (!laterLineWords.empty()) notes_.emplace(std::move(laterLineWords));
-  if (fastPaths()) InputFileScan::guessLineEnds(*file_);
-}
-
-bool SummaryFile::lineEndsHeld() { return reread_ || InputFileScan::lineEndsHeld(*file_); }
-
-bool SummaryFile::lineEndsShownWrong() const {
-  return !reread_ && InputFileScan::lineEndsShownWrong(*file_);
-}
-
-void SummaryFile::readFromStartAgain() {
-  std::unique_ptr<InputFile> file =
-      files_ ? openInputFile(*files_, name_, {file_->bufferSize()}) : nullptr;
-  if (!file) throw RunEnd::error({"File not found: " + name_});
-  const bool carriageReturnMet = InputFileScan::lineEndsShownWrong(*file_);
-  file_ = std::move(file);
-  const std::string stamp = files_->stamp(name_);
-  // The same file holds the carriage return the first reading met, so it is
-  // not looked for again.
-  if (carriageReturnMet && !stamp.empty() && stamp == stamp_)
-    InputFileScan::takeLineEnds(*file_, false);
-  stamp_ = stamp;
-  if (notes_) {
-    Words words = notes_->words();
-    notes_.emplace(std::move(words));
+  if (!laterFieldWords_.empty()) laterFieldSet_ = wordSet(laterFieldWords_).index_;
+  if (!laterLineWords.empty()) {
+    laterLineSet_ = wordSet(laterLineWords).index_;
+    notes_.emplace(std::move(laterLineWords));
   }
-  fieldNotes_ = FieldNotes{};
-  fieldNotes_.vouched = fieldsNoted();
 }
+
+SummaryFile::WordSet SummaryFile::wordSet(const Words& words) {
+  for (size_t i = 0; i < sets_.size(); ++i)
+    if (sets_[i]->words == words) return WordSet(i);
+  sets_.push_back(std::make_unique<Sought>(words));
+  return WordSet(sets_.size() - 1);
+}
+
+bool SummaryFile::fastPaths() const { return InputFileScan::fastPaths(*file_); }
 
 SummaryFile::SummaryFile(std::unique_ptr<InputFile> file) : file_(std::move(file)) {}
 
 void SummaryFile::reopen(std::unique_ptr<InputFile> file) {
+  if (!reread_) firstUnixLineEnds_ = file_->unixLineEnds();
   file_ = std::move(file);
   reread_ = true;
   settled_ = false;
@@ -61,11 +47,12 @@ void SummaryFile::settleNotes() {
   // is taken again now, as the reading begins: a file rewritten in place since
   // reopen() is read through `file_` as it now is. One replaced by another file
   // is still read as it was, but its name no longer tells that, and the notes
-  // go all the same. The line ends are lent only with the notes.
+  // go all the same. The line ends the first reading found are lent on the
+  // same terms, sparing the look through the file for them.
   const bool unchanged = files_ && !stamp_.empty() && files_->stamp(name_) == stamp_;
   if (!unchanged) notes_.reset();
   if (!notes_) fieldNotes_.vouched = false;
-  if (notes_) notes_->lendLineEnds(*file_);
+  if (unchanged) InputFileScan::takeLineEnds(*file_, firstUnixLineEnds_);
 }
 
 std::string SummaryFile::field() {
@@ -76,9 +63,9 @@ std::string SummaryFile::field() {
 }
 std::string_view SummaryFile::field(std::string& storage) {
   InputFile& file = in();
-  const std::string_view field = readFieldView(file, storage);
-  noteField(file, field);
-  return field;
+  readField(file, storage);
+  noteField(file, storage);
+  return storage;
 }
 // The field notes go by the fields the first reading read, so a line read
 // there leaves them unvouched for.
@@ -88,7 +75,8 @@ std::string SummaryFile::line() {
 }
 std::string_view SummaryFile::line(std::string& storage) {
   if (!reread_) fieldNotes_.vouched = false;
-  return readLineView(in(), storage);
+  readLine(in(), storage);
+  return storage;
 }
 
 bool SummaryFile::atEnd() {
@@ -117,10 +105,10 @@ void SummaryFile::noteField(const InputFile& file, std::string_view field) {
   if (laterFieldWords_.begin(field)) notes.first = at;
 }
 
-void SummaryFile::jumpToNotedField(InputFile& file, const Words& words) {
+void SummaryFile::jumpToNotedField(InputFile& file, WordSet words) {
   fieldJumpTried_ = true;
   const FieldNotes& notes = fieldNotes_;
-  if (!notes.vouched || !(words == laterFieldWords_)) return;
+  if (!notes.vouched || words.index_ != laterFieldSet_) return;
   // With no such field, the reading goes on from where the first one ended.
   const std::optional<uint64_t> to = notes.first   ? notes.first
                                      : notes.ended ? notes.readTo
@@ -132,27 +120,42 @@ void SummaryFile::jumpToNotedField(InputFile& file, const Words& words) {
   if (*to < file.size() && InputFileScan::buffered(file).empty()) InputFileScan::seek(file, 0);
 }
 
-void SummaryFile::passFieldsNotBeginning(const Words& words) {
+void SummaryFile::passFieldsNotBeginning(WordSet words) {
+  if (!fastPaths()) return;
   InputFile& file = in();
+  Sought& sought = *sets_[words.index_];
   if (reread_) {
     if (!fieldJumpTried_) jumpToNotedField(file, words);
-  } else if (fieldNotes_.vouched && !fieldNotes_.first && words.id() != fieldNotes_.wordsSeen) {
+  } else if (fieldNotes_.vouched && !fieldNotes_.first) {
     // The skip must leave every field that begins with a later field word to
     // be read, or the notes would miss it: a word it stops for begins each.
-    for (std::string_view word : laterFieldWords_.list())
-      if (!words.begin(word)) fieldNotes_.vouched = false;
-    fieldNotes_.wordsSeen = words.id();
+    if (!sought.leavesLaterFieldWords) {
+      const std::vector<std::string_view> later = laterFieldWords_.list();
+      sought.leavesLaterFieldWords = std::all_of(
+          later.begin(), later.end(), [&](auto word) { return sought.words.begin(word); });
+    }
+    if (!*sought.leavesLaterFieldWords) fieldNotes_.vouched = false;
   }
-  skipFieldsNotBeginning(file, words, !reread_ && notes_ ? &*notes_ : nullptr);
+  if (!reread_ && notes_) {
+    if (!sought.withLineWords)
+      sought.withLineWords = std::make_unique<WordSift>(notes_->withWordsOf(sought.words));
+    skipFieldsNotBeginning(file, sought.sift(), *notes_, *sought.withLineWords);
+  } else {
+    skipFieldsNotBeginning(file, sought.sift());
+  }
   if (!reread_ && !fieldNotes_.first) fieldNotes_.readTo = InputFileScan::offset(file);
 }
 
-void SummaryFile::passLinesNotBeginning(const Words& words) {
+void SummaryFile::passLinesNotBeginning(WordSet words) {
   // Lines known not to matter are jumped over unread, while the notes reach
   // further only the few lines up to the next stretch are read one by one;
-  // elsewhere lines that cannot matter are passed over in bulk.
+  // elsewhere lines that cannot matter are passed over in bulk. A line longer
+  // than the buffer that begins with none of the words is passed over unheld
+  // either way.
+  if (!fastPaths()) return;
   InputFile& file = in();
-  if (reread_ && notes_ && notes_->words() == words) {
+  const WordSift& sift = sets_[words.index_]->sift();
+  if (reread_ && notes_ && words.index_ == laterLineSet_) {
     const std::optional<uint64_t> from = InputFileScan::offset(file);
     const bool further = skipKnownPlainLines(file, *notes_);
     // A jump that finds nothing where the file had bytes when it was opened
@@ -163,11 +166,12 @@ void SummaryFile::passLinesNotBeginning(const Words& words) {
       notes_.reset();
       InputFileScan::seek(file, *from);
     } else if (further) {
+      passLongLinesNotBeginning(file, sift);
       return;
     }
   }
-  skipLinesWithout(file, words);
-  passLongLinesNotBeginning(file, words);
+  skipLinesWithout(file, sift);
+  passLongLinesNotBeginning(file, sift);
 }
 
 }  // namespace gamrec

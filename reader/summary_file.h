@@ -8,10 +8,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files.h"
 #include "reader/input_file.h"
 #include "reader/scan/skip.h"
+#include "reader/scan/word_sift.h"
 #include "textio/words.h"
 
 namespace gamrec {
@@ -37,22 +39,24 @@ class SummaryFile {
   // short of where it ended when opened.
   void reopen(std::unique_ptr<InputFile> file);
 
-  // The first reading of a file opened by name reads it by the line ends its
-  // first bytes show, sparing the look through the whole file before it
-  // begins. Whether that held for the whole file (what the reading has not
-  // read of it is looked through first); when it did not, the reading must
-  // begin again (readFromStartAgain).
-  bool lineEndsHeld();
-  // Whether what the first reading read so far already shows that its line
-  // ends do not hold, so that it can stop at once. Looks at nothing more.
-  bool lineEndsShownWrong() const;
-  // Begins the first reading again, at the file's start, opened anew: it
-  // finds its line ends first, or, when the file shows the same stamp and the
-  // first reading met a carriage return in it, takes those of mail. Notes
-  // taken so far are dropped.
-  void readFromStartAgain();
+  // Whether the readers take their fast paths (ReadOptions); without them
+  // every field is read and every field meets every test.
+  bool fastPaths() const;
 
-  // The readers of readers.h on this file.
+  // A set of words that the rules look for ahead (passFieldsNotBeginning,
+  // passLinesNotBeginning), made known to the reader once: it builds its tables
+  // for them then. A set serves only the summary file that gave it.
+  class WordSet {
+   private:
+    friend class SummaryFile;
+    explicit WordSet(size_t index) : index_(index) {}
+    size_t index_;
+  };
+  // The set of `words`; the same words give the same set.
+  WordSet wordSet(const Words& words);
+
+  // The readers of readers.h on this file; those given `storage` read into it,
+  // reusing its room, and give a view of it.
   std::string field();
   std::string_view field(std::string& storage);
   std::string line();
@@ -62,11 +66,11 @@ class SummaryFile {
   // Passes over the fields ahead that cannot begin with one of `words` once the
   // field reader has cleaned them, so that the next field read is the next one
   // that may. Called where a field begins.
-  void passFieldsNotBeginning(const Words& words);
+  void passFieldsNotBeginning(WordSet words);
   // Passes over the lines ahead that cannot begin, after their blanks, with one
   // of `words`, so that the next line read is the next one that may. Called
   // where a line begins.
-  void passLinesNotBeginning(const Words& words);
+  void passLinesNotBeginning(WordSet words);
 
  private:
   // The file, for a read: the first after reopen() settles the notes.
@@ -82,7 +86,26 @@ class SummaryFile {
   // Jumps, on the reading after reopen(), from the file's start to where the
   // first reading found the first field that begins with one of `words`, or
   // to where it ended when none did.
-  void jumpToNotedField(InputFile& file, const Words& words);
+  void jumpToNotedField(InputFile& file, WordSet words);
+
+  // A set of words and the tables the skips take for it, built at their first
+  // use.
+  struct Sought {
+    explicit Sought(const Words& set) : words(set) {}
+    const WordSift& sift() {
+      if (!tables) tables = std::make_unique<WordSift>(words);
+      return *tables;
+    }
+    Words words;
+    std::unique_ptr<WordSift> tables;
+    // The same with the notes' words, for a skip that takes notes.
+    std::unique_ptr<WordSift> withLineWords;
+    // Whether a skip for these words stops at every field that begins with a
+    // later field word, as the field notes need; told at its first use.
+    std::optional<bool> leavesLaterFieldWords;
+  };
+  std::vector<std::unique_ptr<Sought>> sets_;
+  std::optional<size_t> laterLineSet_, laterFieldSet_;  // the sets of the later words
 
   // What the first reading learns of the fields that begin with one of the
   // later field words: where the first such field begins, and until one is
@@ -93,8 +116,7 @@ class SummaryFile {
     std::optional<uint64_t> first;
     std::optional<uint64_t> readTo{0};
     bool vouched = true;
-    bool ended = false;      // the reading reached the end of the file
-    uint64_t wordsSeen = 0;  // the words of the last skip, found to leave them be
+    bool ended = false;  // the reading reached the end of the file
   };
 
   FileSystem* files_ = nullptr;
@@ -106,6 +128,7 @@ class SummaryFile {
   FieldNotes fieldNotes_;  // taken on the first reading too
   bool fieldJumpTried_ = false;
   bool reread_ = false;
+  bool firstUnixLineEnds_ = false;  // the line ends the first reading found
   bool settled_ = true;  // whether the notes are known to hold for file_, or dropped
 };
 

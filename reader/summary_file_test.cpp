@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/fakes.h"
-#include "reader/scan/input_file_scan.h"
 #include "reader/scan/skip_test_support.h"
 #include "record/run_end.h"
 #include "textio/text.h"
@@ -20,6 +19,8 @@ namespace {
 using Texts = std::vector<std::string>;
 
 const Words kFieldWords{"Draw:"};
+// Every byte read one by one and every field read: the definition.
+const ReadOptions kDefinition{InputFile::kBufferSize, false};
 const Words kLineWords{"Historical", "Press:"};
 
 std::string archive(int count, const std::string& press) {
@@ -31,30 +32,31 @@ std::string archive(int count, const std::string& press) {
 // The first reading as the first pass reads: every field that may begin one
 // of `words`, the others passed over; then `between`, and the file reopened.
 void readFirstThenReopen(SummaryFile& summary, MemoryFiles& files, const Words& words,
-                         const std::function<void()>& between,
-                         size_t bufferSize = InputFile::kBufferSize) {
+                         const std::function<void()>& between, const ReadOptions& options = {}) {
+  const SummaryFile::WordSet set = summary.wordSet(words);
   do {
     summary.field();
-    summary.passFieldsNotBeginning(words);
+    summary.passFieldsNotBeginning(set);
   } while (!summary.atEnd());
   between();
-  summary.reopen(openInputFile(files, "game.sum", {bufferSize}));
+  summary.reopen(openInputFile(files, "game.sum", options));
 }
 
-// The summary read as the passes read it: every field that may begin a field
-// word, then, after reopening, every line that may begin a line word. Between
-// the readings `between` may change the file, and `during` once the second
-// reading has read `linesBefore` lines (0: after reopening, before it begins).
+// The summary read as the passes read it, as `options` say: every field that
+// may begin a field word, then, after reopening, every line that may begin a
+// line word. Between the readings `between` may change the file, and `during`
+// once the second reading has read `linesBefore` lines (0: after reopening,
+// before it begins).
 Texts linesOfSecondReading(
     MemoryFiles& files, const std::function<void()>& between, size_t linesBefore = 0,
-    const std::function<void()>& during = [] {}, size_t bufferSize = InputFile::kBufferSize) {
-  SummaryFile summary(openInputFile(files, "game.sum", {bufferSize}), files, "game.sum",
-                      kLineWords);
-  readFirstThenReopen(summary, files, kFieldWords, between, bufferSize);
+    const std::function<void()>& during = [] {}, const ReadOptions& options = {}) {
+  SummaryFile summary(openInputFile(files, "game.sum", options), files, "game.sum", kLineWords);
+  readFirstThenReopen(summary, files, kFieldWords, between, options);
   Texts lines;
+  const SummaryFile::WordSet lineWords = summary.wordSet(kLineWords);
   for (;;) {
     if (lines.size() == linesBefore) during();
-    summary.passLinesNotBeginning(kLineWords);
+    summary.passLinesNotBeginning(lineWords);
     if (summary.atEnd()) break;
     lines.push_back(summary.line());
   }
@@ -94,7 +96,7 @@ TEST(SummaryFile, LongLinesThatBeginNoWordArePassedOver) {
                             "\r\n  Press: " + longText + "\r\nGondor: " + longText +
                             "\r\nHistorical\r\n";
   EXPECT_EQ(linesOfSecondReading(
-                files, [] {}, 0, [] {}, 64),
+                files, [] {}, 0, [] {}, {64}),
             (Texts{"  Press: " + longText, "Historical"}));
 }
 
@@ -177,8 +179,8 @@ void expectReadAsRewritten(const std::string& before, const std::string& after, 
   {
     MemoryFiles files;
     files.files["game.sum"] = after;
-    const DefinitionMode definition;
-    all = linesOfSecondReading(files, [] {});
+    all = linesOfSecondReading(
+        files, [] {}, 0, [] {}, kDefinition);
   }
   LiveFiles files;
   files.files["game.sum"] = before;
@@ -222,13 +224,16 @@ const Words kHeading{"Summary of game"};
 // fields it reads on its way, the heading last, or "past end" when the file
 // holds none. `between` may change the file between the readings.
 Texts fieldsToHeading(
-    MemoryFiles& files, const Words& firstWords, const std::function<void()>& between = [] {}) {
-  SummaryFile summary(openInputFile(files, "game.sum"), files, "game.sum", kLineWords, kHeading);
-  readFirstThenReopen(summary, files, firstWords, between);
+    MemoryFiles& files, const Words& firstWords, const std::function<void()>& between = [] {},
+    const ReadOptions& options = {}) {
+  SummaryFile summary(openInputFile(files, "game.sum", options), files, "game.sum", kLineWords,
+                      kHeading);
+  readFirstThenReopen(summary, files, firstWords, between, options);
   Texts fields;
+  const SummaryFile::WordSet heading = summary.wordSet(kHeading);
   try {
     do {
-      summary.passFieldsNotBeginning(kHeading);
+      summary.passFieldsNotBeginning(heading);
       fields.push_back(summary.field());
     } while (!startsWith(fields.back(), "Summary of game"));
   } catch (const RunEnd&) {
@@ -275,8 +280,8 @@ TEST(SummaryFile, SecondReadingJumpsToTheHeadingTheFirstFound) {
       MemoryFiles files;
       files.files["game.sum"] = c.content;
       const Texts fast = fieldsToHeading(files, c.firstWords);
-      const DefinitionMode definition;
-      defined = fieldsToHeading(files, c.firstWords);
+      defined = fieldsToHeading(
+          files, c.firstWords, [] {}, kDefinition);
       EXPECT_EQ(fast.back(), defined.back()) << c.what;
     }
     // A heading written early between the readings, unseen by the stamp, is
@@ -291,6 +296,24 @@ TEST(SummaryFile, SecondReadingJumpsToTheHeadingTheFirstFound) {
   }
 }
 
+// The line ends that the first reading found serve the second while the file
+// shows the same stamp, sparing the look through it for a carriage return;
+// a file whose stamp changed is looked through again. (Both are rewritten here
+// to end in a carriage return, which would make its lines one.)
+TEST(SummaryFile, SecondReadingTakesTheLineEndsOfTheFirstWhileTheStampHolds) {
+  const std::string unix = "x\nRohan: a\nHistorical\n";
+  std::string mail = unix;
+  mail.back() = '\r';
+  BlindStamps same;
+  same.files["game.sum"] = unix;
+  EXPECT_EQ(linesOfSecondReading(same, [&] { same.files["game.sum"] = mail; }),
+            (Texts{"Historical"}));
+  MemoryFiles changed;
+  changed.files["game.sum"] = unix;
+  EXPECT_EQ(linesOfSecondReading(changed, [&] { changed.files["game.sum"] = mail; }),
+            (Texts{"x\nRohan: a\nHistorical"}));
+}
+
 // A file changed between the readings is looked through from its start.
 TEST(SummaryFile, ChangedFileIsSearchedForTheHeadingFromItsStart) {
   MemoryFiles files;
@@ -302,11 +325,13 @@ TEST(SummaryFile, ChangedFileIsSearchedForTheHeadingFromItsStart) {
 }
 
 // With every fast path off nothing is passed over: each line is read.
-TEST(SummaryFile, DefinitionModeReadsEveryLine) {
+TEST(SummaryFile, WithoutTheFastPathsEveryLineIsRead) {
   MemoryFiles files;
   files.files["game.sum"] = "x\r\n" + archive(50, "") + "Historical\r\n";
-  const DefinitionMode definition;
-  EXPECT_EQ(linesOfSecondReading(files, [] {}).size(), 52u);
+  EXPECT_EQ(linesOfSecondReading(
+                files, [] {}, 0, [] {}, kDefinition)
+                .size(),
+            52u);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace gamrec {
 // Every line of `content`, read through a buffer of `bufferSize` bytes.
 inline std::vector<std::string> linesOf(const std::string& content,
                                         size_t bufferSize = InputFile::kBufferSize) {
-  auto file = memoryFile(content, "test.sum", bufferSize);
+  auto file = memoryFile(content, "test.sum", {bufferSize});
   std::vector<std::string> lines;
   while (!file->atEnd()) lines.push_back(readLine(*file));
   return lines;

@@ -27,6 +27,7 @@ class List {
     return items_[static_cast<size_t>(i - 1)];
   }
   long size() const { return static_cast<long>(items_.size()); }
+  bool operator==(const List&) const = default;
 
  private:
   std::vector<T> items_;
@@ -39,6 +40,7 @@ class Grid {
  public:
   const T& at(long k, long p) const { return columns_.at(p).at(k); }
   T& operator()(long k, long p) { return columns_[p][k]; }
+  bool operator==(const Grid&) const = default;
 
  private:
   List<List<T>> columns_;
@@ -92,6 +94,9 @@ struct GameRecord {
   void setFlag(char code, bool value) {
     if (isCode(code)) irregularFlags[indexOf(code)] = value;
   }
+
+  // Every field the same, for checking that two ways of reading agree.
+  bool operator==(const GameRecord&) const = default;
 
   // Variant parameters.
   std::string variantName;

@@ -4,19 +4,14 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "reader/readers.h"
-#include "reader/scan/input_file_scan.h"
-#include "reader/scan/word_sift.h"
 #include "record/game_kind.h"
 #include "record/irregular.h"
-#include "record/run_end.h"
 #include "summary/dates.h"
 #include "summary/header.h"
 #include "summary/heading.h"
@@ -126,35 +121,6 @@ void forEachWord(const FieldTest& test, Each each) {
   }
 }
 
-// Every word of the tests `live`: a field that begins with none of them sets
-// off only the tests that look at every field. Built once for each set of
-// tests, of which a pass meets few.
-const Words& fieldWords(uint64_t live) {
-  static std::vector<std::pair<uint64_t, std::unique_ptr<Words>>> built;
-  if (!built.empty() && built.back().first == live) return *built.back().second;
-  for (const auto& [tests, words] : built)
-    if (tests == live) return *words;
-  auto words = std::make_unique<Words>();
-  for (size_t i = 0; i < kFieldTests.size(); ++i) {
-    const FieldTest& test = kFieldTests[i];
-    if ((live >> i & 1) != 0)
-      forEachWord(test, [&](std::string_view word) { words->add(word, test.anyCase); });
-  }
-  built.emplace_back(live, std::move(words));
-  return *built.back().second;
-}
-
-// The length of the word of `test` that `field` begins with; none when it
-// begins with none.
-std::optional<size_t> wordBegun(const FieldTest& test, std::string_view field) {
-  std::optional<size_t> begun;
-  forEachWord(test, [&](std::string_view word) {
-    if (!begun && (test.anyCase ? startsWithAnyCase(field, word) : startsWith(field, word)))
-      begun = word.size();
-  });
-  return begun;
-}
-
 // The tests that could change anything now, one bit each: those of every
 // field whose condition holds, and those with words whose condition holds or
 // that have none. Each condition is called where it stands, not through the
@@ -186,40 +152,6 @@ constexpr uint64_t kEveryFieldTests = [] {
   return tests;
 }();
 
-// The words of the tests, each with its test, by the bytes they may begin
-// with (either case of a first letter matched in any case), in the table's
-// order.
-struct TestWord {
-  std::string_view text;
-  bool anyCase;
-  size_t test;
-  WordPrefix prefix;  // its first 8 bytes, compared at once
-
-  TestWord(std::string_view word, bool inAnyCase, size_t index)
-      : text(word), anyCase(inAnyCase), test(index), prefix(word, inAnyCase) {}
-  bool begins(std::string_view field) const {
-    if (field.size() >= 8 && !prefix.begins(field.data())) return false;
-    return anyCase ? startsWithAnyCase(field, text) : startsWith(field, text);
-  }
-};
-const std::array<std::vector<TestWord>, 256>& wordsByFirstByte() {
-  static const std::array<std::vector<TestWord>, 256> words = [] {
-    std::array<std::vector<TestWord>, 256> byByte;
-    for (size_t i = 0; i < kFieldTests.size(); ++i) {
-      const FieldTest& test = kFieldTests[i];
-      forEachWord(test, [&](std::string_view word) {
-        const TestWord entry(word, test.anyCase, i);
-        const char c = word[0];
-        byByte[static_cast<unsigned char>(c)].push_back(entry);
-        if (test.anyCase && c >= 'A' && c <= 'Z')
-          byByte[static_cast<unsigned char>(c - 'A' + 'a')].push_back(entry);
-      });
-    }
-    return byByte;
-  }();
-  return words;
-}
-
 // The tests with a word that a field begins with, one bit each, and the
 // length of that word for each of them.
 struct Beginning {
@@ -227,40 +159,69 @@ struct Beginning {
   std::array<uint8_t, kFieldTests.size()> wordSize{};
 };
 
-Beginning beginningOf(std::string_view field) {
-  Beginning begun;
-  const auto take = [&](size_t test, size_t wordSize) {
-    begun.tests |= uint64_t{1} << test;
-    begun.wordSize[test] = static_cast<uint8_t>(wordSize);
-  };
-  if (!fastPaths()) {
-    // The words of every test, one by one.
-    for (size_t i = 0; i < kFieldTests.size(); ++i)
-      if (const std::optional<size_t> word = wordBegun(kFieldTests[i], field)) take(i, *word);
+// Every word of the tests, each with the tests it is a word of: the one list
+// the pass matches fields with, and takes the words of the tests that could
+// change anything from.
+class TestWords {
+ public:
+  TestWords() {
+    for (size_t i = 0; i < kFieldTests.size(); ++i) {
+      const FieldTest& test = kFieldTests[i];
+      forEachWord(test, [&](std::string_view word) {
+        const size_t index = words_.add(word, test.anyCase);
+        if (index == testsOf_.size()) testsOf_.push_back(0);
+        testsOf_[index] |= uint64_t{1} << i;
+      });
+    }
+  }
+
+  // The tests with a word that `field` begins with: the words its first byte
+  // may begin compared, or with `oneByOne` every word in turn.
+  Beginning beginningOf(std::string_view field, bool oneByOne) const {
+    Beginning begun;
+    const auto take = [&](size_t index) {
+      for (uint64_t tests = testsOf_[index] & ~begun.tests; tests != 0; tests &= tests - 1)
+        begun.wordSize[std::countr_zero(tests)] = static_cast<uint8_t>(words_.word(index).size());
+      begun.tests |= testsOf_[index];
+    };
+    if (oneByOne) {
+      for (size_t index = 0; index < testsOf_.size(); ++index)
+        if (words_.begins(index, field)) take(index);
+    } else {
+      words_.forEachBegun(field, take);
+    }
     return begun;
   }
-  if (field.empty()) return begun;
-  for (const TestWord& word : wordsByFirstByte()[static_cast<unsigned char>(field[0])]) {
-    if ((begun.tests >> word.test & 1) == 0 && word.begins(field))
-      take(word.test, word.text.size());
+
+  // The words of the tests `tests`.
+  Words of(uint64_t tests) const {
+    Words words;
+    for (size_t index = 0; index < testsOf_.size(); ++index)
+      if ((testsOf_[index] & tests) != 0) words.add(words_.word(index), words_.inAnyCase(index));
+    return words;
   }
-  return begun;
-}
+
+ private:
+  Words words_;
+  std::vector<uint64_t> testsOf_;  // for each word, the tests it is a word of
+};
 
 constexpr uint64_t kAllTests = (uint64_t{1} << kFieldTests.size()) - 1;
 
 // The tests to look at for a field that begins with a word of the tests
 // `byWord`, of the tests `live`. Without the fast paths every field meets
 // every test, and each is looked at alone.
-uint64_t testsFor(uint64_t byWord, uint64_t live) {
-  if (!fastPaths()) return kAllTests;
+uint64_t testsFor(uint64_t byWord, uint64_t live, bool fastPaths) {
+  if (!fastPaths) return kAllTests;
   return live & (byWord | kEveryFieldTests);
 }
 
 // testField, given what the field in hand begins with and the tests `live`;
 // gives the tests live after. Each test runs only on a field that begins with
 // one of its words, and only when it could change anything.
-uint64_t testFieldBeginning(PassContext& pass, Beginning begun, uint64_t live) {
+uint64_t testFieldBeginning(PassContext& pass, const TestWords& words, Beginning begun,
+                            uint64_t live) {
+  const bool fastPaths = pass.summary.fastPaths();
   uint64_t tested = pass.fieldChanges;  // the field that `begun` is of
   uint64_t done = 0;                    // the tests up to the last one looked at
   for (;;) {
@@ -269,9 +230,9 @@ uint64_t testFieldBeginning(PassContext& pass, Beginning begun, uint64_t live) {
     // again each time.
     if (pass.fieldChanges != tested) {
       tested = pass.fieldChanges;
-      begun = beginningOf(pass.field);
+      begun = words.beginningOf(pass.field, !fastPaths);
     }
-    const uint64_t pending = testsFor(begun.tests, live) & ~done;
+    const uint64_t pending = testsFor(begun.tests, live, fastPaths) & ~done;
     if (pending == 0) return live;
     const auto i = static_cast<size_t>(std::countr_zero(pending));
     done = i == 63 ? ~uint64_t{0} : (uint64_t{2} << i) - 1;
@@ -291,16 +252,24 @@ uint64_t testFieldBeginning(PassContext& pass, Beginning begun, uint64_t live) {
 }  // namespace
 
 void testField(PassContext& pass) {
-  testFieldBeginning(pass, beginningOf(pass.field), liveTests(pass));
+  const TestWords words;
+  const bool oneByOne = !pass.summary.fastPaths();
+  testFieldBeginning(pass, words, words.beginningOf(pass.field, oneByOne), liveTests(pass));
 }
 
-namespace {
-
-// Thrown to begin the pass again, the line ends it read by being wrong.
-struct ReadAgain {};
-
-void readEveryField(GameRecord& record, Screen& screen, SummaryFile& summary) {
+void runFirstPass(GameRecord& record, Screen& screen, SummaryFile& summary) {
   PassContext pass{record, screen, summary};
+  const TestWords words;
+  const bool fastPaths = summary.fastPaths();
+  // The words of each set of tests met that could change anything, made known
+  // to the summary reader once; a pass meets few sets.
+  std::vector<std::pair<uint64_t, SummaryFile::WordSet>> wordSets;
+  const auto wordsOf = [&](uint64_t tests) {
+    for (auto set = wordSets.rbegin(); set != wordSets.rend(); ++set)
+      if (set->first == tests) return set->second;
+    wordSets.emplace_back(tests, summary.wordSet(words.of(tests)));
+    return wordSets.back().second;
+  };
   std::string storage;
   // Only the tests change the record, so what could change anything is looked
   // at again only after they ran.
@@ -308,42 +277,16 @@ void readEveryField(GameRecord& record, Screen& screen, SummaryFile& summary) {
   do {
     // Most fields set off no test and are passed over where they stand.
     const std::string_view field = summary.field(storage);
-    const Beginning begun = beginningOf(field);
-    if (testsFor(begun.tests, live) != 0) {
+    const Beginning begun = words.beginningOf(field, !fastPaths);
+    if (testsFor(begun.tests, live, fastPaths) != 0) {
       pass.field = field;
-      live = testFieldBeginning(pass, begun, live);
+      live = testFieldBeginning(pass, words, begun, live);
     }
     // While no test looks at every field, the fields after this one that begin
     // with none of the words of the tests that could change anything are
     // passed over together.
-    if ((live & kEveryFieldTests) == 0) summary.passFieldsNotBeginning(fieldWords(live));
-    // A reading by line ends that a carriage return has shown wrong stops there.
-    if (summary.lineEndsShownWrong()) throw ReadAgain{};
+    if ((live & kEveryFieldTests) == 0) summary.passFieldsNotBeginning(wordsOf(live));
   } while (!summary.atEnd());
-}
-
-}  // namespace
-
-Printer PassContext::shown() {
-  if (!summary.lineEndsHeld()) throw ReadAgain{};
-  return Printer(screen);
-}
-
-void runFirstPass(GameRecord& record, Screen& screen, SummaryFile& summary) {
-  const GameRecord start = record;
-  for (;;) {
-    try {
-      readEveryField(record, screen, summary);
-      if (summary.lineEndsHeld()) return;
-    } catch (const ReadAgain&) {
-    } catch (const RunEnd&) {
-      if (summary.lineEndsHeld()) throw;
-    }
-    // The file holds a carriage return after all: it is read again, from its
-    // start, with the line ends it holds.
-    summary.readFromStartAgain();
-    record = start;
-  }
 }
 
 void finishHeaderFacts(GameRecord& r) {

@@ -10,7 +10,6 @@
 #include "platform/screen.h"
 #include "reader/summary_file.h"
 #include "record/game_record.h"
-#include "textio/printer.h"
 
 namespace gamrec {
 
@@ -37,11 +36,6 @@ struct PassContext {
   std::string_view field;  // the field in hand, as the tests after this one see it
   std::string_view rest;   // the field after the test's word; "" for a test of every field
 
-  // A printer for the screen. The pass may be reading the file by the line
-  // ends its first bytes show, and if those do not hold it reads the file
-  // again from its start; nothing shown can be taken back, so this first
-  // makes sure they hold.
-  Printer shown();
   // Makes `text` (the field in hand, trimmed) the field in hand.
   void replaceField(std::string_view text) {
     if (text.data() == field.data() && text.size() == field.size()) return;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "reader/scan/input_file_scan.h"
 #include "record/run_end.h"
 #include "summary/pass_test_support.h"
 
@@ -117,27 +116,34 @@ TEST(FirstPass, WholeSummary) {
   EXPECT_EQ(r.drawList.at(3), "France");
 }
 
-// The pass over a summary opened by name, as a run opens it, through a buffer of
-// `bufferSize`: its first bytes tell the line ends it reads by.
-PassOutcome passOverNamed(const std::string& summary, size_t bufferSize) {
+// The pass over a summary opened by name, as a run opens it, as `options` say.
+PassOutcome passOverNamed(const std::string& summary, const ReadOptions& options) {
   MemoryFiles files;
   files.files["game.sum"] = summary;
   PassOutcome out;
   setStartValues(out.record);
   CapturedScreen screen;
-  SummaryFile file(openInputFile(files, "game.sum", {bufferSize}), files, "game.sum",
+  SummaryFile file(openInputFile(files, "game.sum", options), files, "game.sum",
                    Words{"Historical"});
   runFirstPass(out.record, screen.screen(), file);
   out.screen = screen.text();
   return out;
 }
 
-// The line ends that the first bytes of a summary show may not hold for the
-// rest: a carriage return further on makes every line feed before it a lone
-// one, which ends no line. The pass then reads the file again with the line
-// ends it holds, and shows what it shows only once: it ends as it does when it
-// looks through the whole file first.
-TEST(FirstPass, LineEndsOfTheFirstBytesAreMadeSureOf) {
+// The pass with its fast paths through a buffer of each size, and without
+// them, end with the same record and the same screen.
+void expectFastAsDefined(const std::string& summary) {
+  const PassOutcome definition = passOverNamed(summary, {InputFile::kBufferSize, false});
+  for (size_t bufferSize : {size_t{8}, size_t{40}, InputFile::kBufferSize}) {
+    const PassOutcome fast = passOverNamed(summary, {bufferSize});
+    EXPECT_EQ(fast.screen, definition.screen) << summary << bufferSize;
+    EXPECT_TRUE(fast.record == definition.record) << summary << bufferSize;
+  }
+}
+
+// A carriage return anywhere in a summary, even after its last field, makes
+// every line feed before it a lone one, which ends no line.
+TEST(FirstPass, ACarriageReturnAnywhereSetsTheLineEnds) {
   const std::string press = "Rohan: we hold\nGondor: we march\n";
   const std::vector<std::string> summaries = {
       "Summary of game 'x' (EP#77).\nJudge: USTR\n" + press + "Ended: 1996-03-05\n",
@@ -147,26 +153,12 @@ TEST(FirstPass, LineEndsOfTheFirstBytesAreMadeSureOf) {
       "Judge: USTR\r\n" + press + "Judge: USEF\n",
       "Judge: USTR\n" + press + "\r",
   };
-  for (const std::string& summary : summaries) {
-    for (size_t bufferSize : {size_t{8}, size_t{40}, InputFile::kBufferSize}) {
-      const PassOutcome fast = passOverNamed(summary, bufferSize);
-      PassOutcome definition;
-      {
-        const DefinitionMode mode;
-        definition = passOverNamed(summary, bufferSize);
-      }
-      EXPECT_EQ(fast.screen, definition.screen) << summary << bufferSize;
-      EXPECT_EQ(fast.record.judgeCode, definition.record.judgeCode) << summary << bufferSize;
-      EXPECT_EQ(fast.record.epNumber, definition.record.epNumber) << summary << bufferSize;
-      EXPECT_EQ(fast.record.endDate, definition.record.endDate) << summary << bufferSize;
-      EXPECT_EQ(fast.record.judgeGameName, definition.record.judgeGameName) << summary;
-    }
-  }
+  for (const std::string& summary : summaries) expectFastAsDefined(summary);
   // A summary of Unix lines reads by them; one of mail lines that a lone line
   // feed opens reads by those.
-  EXPECT_EQ(passOverNamed(summaries[0], 8).record.judgeCode, "USTR");
-  EXPECT_EQ(passOverNamed(summaries[0], 8).screen, "\nEP Number: 77\n");
-  EXPECT_NE(passOverNamed(summaries[1], 8).record.judgeCode, "USTR");
+  EXPECT_EQ(passOverNamed(summaries[0], {8}).record.judgeCode, "USTR");
+  EXPECT_EQ(passOverNamed(summaries[0], {8}).screen, "\nEP Number: 77\n");
+  EXPECT_NE(passOverNamed(summaries[1], {8}).record.judgeCode, "USTR");
 }
 
 TEST(FirstPass, FieldsOfTestsThatCouldChangeNothingAreLeftAsTheDefinitionLeavesThem) {
@@ -182,30 +174,8 @@ TEST(FirstPass, FieldsOfTestsThatCouldChangeNothingAreLeftAsTheDefinitionLeavesT
       "Variant: Standard\r\nTournament\r\nVariant: Chaos\r\nTournament\r\n"
       "No Partial\r\nNo Partial\r\nPartial may be Faked.\r\nPartial Fakes Broadcast.\r\n"
       "Access: Same-site\r\nFlags: NMR\r\nAccess: Any-site\r\n";
-  for (size_t bufferSize : {size_t{8}, size_t{40}, InputFile::kBufferSize}) {
-    const PassOutcome fast = passOverNamed(summary, bufferSize);
-    PassOutcome definition;
-    {
-      const DefinitionMode mode;
-      definition = passOverNamed(summary, bufferSize);
-    }
-    const GameRecord& f = fast.record;
-    const GameRecord& d = definition.record;
-    EXPECT_EQ(fast.screen, definition.screen) << bufferSize;
-    EXPECT_EQ(f.judgeCode, d.judgeCode) << bufferSize;
-    EXPECT_EQ(f.epNumber, d.epNumber) << bufferSize;
-    EXPECT_EQ(f.result, d.result) << bufferSize;
-    EXPECT_EQ(f.drawCount, d.drawCount) << bufferSize;
-    EXPECT_EQ(f.drawList.at(1), d.drawList.at(1)) << bufferSize;
-    EXPECT_EQ(f.drawList.at(2), d.drawList.at(2)) << bufferSize;
-    EXPECT_EQ(f.variantCode, d.variantCode) << bufferSize;
-    EXPECT_EQ(f.tournament, d.tournament) << bufferSize;
-    EXPECT_EQ(f.gameKind, d.gameKind) << bufferSize;
-    EXPECT_EQ(f.partialPress, d.partialPress) << bufferSize;
-    EXPECT_EQ(f.fakePartial, d.fakePartial) << bufferSize;
-    EXPECT_EQ(setFlags(f), setFlags(d)) << bufferSize;
-  }
-  const GameRecord r = passOverNamed(summary, InputFile::kBufferSize).record;
+  expectFastAsDefined(summary);
+  const GameRecord r = passOverNamed(summary, {}).record;
   EXPECT_EQ(r.judgeCode, "AUGV");
   EXPECT_EQ(r.epNumber, "12");
   EXPECT_EQ(r.result, "WIN");

@@ -62,7 +62,7 @@ void headingEpNumberTest(PassContext& pass) {
   std::string candidate = mid(f, i + 3, 6);
   if (size_t close = candidate.find(')'); close != std::string::npos) candidate.resize(close);
   if (numericValue(candidate) > 0) {
-    Printer out = pass.shown();
+    Printer out(pass.screen);
     r.epNumber = candidate;
     out.endLine();
     out.line({"EP Number: ", r.epNumber});

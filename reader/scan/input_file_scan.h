@@ -1,5 +1,5 @@
 // The readers' way into an InputFile's buffer, to scan ahead of get() in bulk:
-// only the readers and skips of textio/ include this, so the rules never see
+// only the readers and skips of reader/ include this, so the rules never see
 // buffers, offsets or jumps.
 #pragma once
 
@@ -21,29 +21,8 @@ class InputFileScan {
   static std::optional<uint64_t> offset(const InputFile& file) { return file.offset(); }
   static void seek(InputFile& file, uint64_t offset) { file.seek(offset); }
   static void takeLineEnds(InputFile& file, bool unix) { file.takeLineEnds(unix); }
-  static void guessLineEnds(InputFile& file) { file.guessLineEnds(); }
-  static bool lineEndsHeld(InputFile& file) { return file.lineEndsHeld(); }
-  static bool lineEndsShownWrong(const InputFile& file) { return file.lineEndsShownWrong(); }
-};
-
-// Whether the readers may take their fast paths: scans ahead in the buffer,
-// bulk skips, jumps over noted lines, and the first pass's choice of the tests
-// a field can set off. Off, every byte is read one by one through get() and
-// every field meets every test: the definition the fast paths must agree with.
-inline bool fastPathsOn = true;  // set only by DefinitionMode
-inline bool fastPaths() { return fastPathsOn; }
-
-// Turns the fast paths off while it lives, for checking them against the
-// definition. Not for use across threads.
-class DefinitionMode {
- public:
-  DefinitionMode();
-  ~DefinitionMode();
-  DefinitionMode(const DefinitionMode&) = delete;
-  DefinitionMode& operator=(const DefinitionMode&) = delete;
-
- private:
-  bool before_;
+  static bool fastPaths(const InputFile& file) { return file.fastPaths(); }
+  static const ScanKernel& kernel(const InputFile& file) { return file.kernel(); }
 };
 
 }  // namespace gamrec

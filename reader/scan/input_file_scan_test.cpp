@@ -24,7 +24,7 @@ std::string bytesOf(InputFile& file) {
 TEST(InputFileScan, OffsetsAndJumps) {
   const std::string content = "Alpha,Beta\r\nGamma\r\n\0Delta\r\n"s;
   for (size_t size : {1, 2, 5, 64}) {
-    auto file = memoryFile(content, "test.sum", size);
+    auto file = memoryFile(content, "test.sum", {size});
     EXPECT_EQ(file->size(), content.size());
     EXPECT_EQ(InputFileScan::offset(*file), 0u);
     for (size_t i = 0; i < content.size(); ++i) {
@@ -54,7 +54,7 @@ TEST(InputFileScan, OffsetsAndJumps) {
 
 // More bytes can be had after those in hand, which stay.
 TEST(InputFileScan, FillMoreKeepsWhatIsInHand) {
-  auto file = memoryFile("abcdefghij", "test.sum", 4);
+  auto file = memoryFile("abcdefghij", "test.sum", {4});
   EXPECT_EQ(InputFileScan::buffered(*file), "abcd");
   InputFileScan::skip(*file, 2);
   EXPECT_TRUE(InputFileScan::fillMore(*file));
@@ -73,7 +73,7 @@ TEST(InputFileScan, FillMoreKeepsWhatIsInHand) {
   auto stopped = memoryFile(
       "ab\x1a"
       "cd",
-      "test.sum", 2);
+      "test.sum", {2});
   EXPECT_EQ(InputFileScan::buffered(*stopped), "ab");
   InputFileScan::skip(*stopped, 1);
   EXPECT_FALSE(InputFileScan::fillMore(*stopped));

@@ -71,10 +71,6 @@ constexpr size_t lineEndLength(std::string_view bytes, size_t at, bool unixLineE
 constexpr uint64_t loneLineFeeds(uint64_t lineFeeds, uint64_t afterCarriageReturn) {
   return lineFeeds & ~afterCarriageReturn;
 }
-// The carriage returns among `carriageReturns` that end no line.
-constexpr uint64_t breakCarriageReturns(uint64_t carriageReturns, uint64_t afterLoneLineFeed) {
-  return carriageReturns & afterLoneLineFeed;
-}
 // The bytes that begin a line: after a carriage return that no line feed
 // follows, and after a carriage return and its line feed (`afterPair`).
 // Carriage returns that end no line are not told apart here.

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/fakes.h"
 #include "reader/readers.h"
+#include "reader/scan/input_file_scan.h"
+#include "reader/scan/kernel.h"
 #include "reader/scan/skip_test_support.h"
 #include "reader/test_support.h"
 #include "textio/text.h"
@@ -22,15 +26,15 @@ using namespace std::string_literals;
 constexpr size_t kBufferSizes[] = {3, 7, 9, 64, 77, 100, 200, InputFile::kBufferSize};
 
 const Words kLineWords{"Historical", "Press:"};
+const WordSift kLineSift(kLineWords);
 
 // The lines read on the way to the chart: those known not to matter jumped
 // over, those without either word passed over.
 Texts linesSkipping(const std::string& content, size_t bufferSize, const PlainLines* notes) {
-  auto file = memoryFile(content, "test.sum", bufferSize);
-  if (notes) notes->lendLineEnds(*file);
+  auto file = memoryFile(content, "test.sum", {bufferSize});
   Texts lines;
   while (!file->atEnd()) {
-    if (!notes || !skipKnownPlainLines(*file, *notes)) skipLinesWithout(*file, kLineWords);
+    if (!notes || !skipKnownPlainLines(*file, *notes)) skipLinesWithout(*file, kLineSift);
     if (file->atEnd()) break;
     lines.push_back(readLine(*file));
   }
@@ -46,10 +50,10 @@ TEST(LongLineSkipper, LooksAtALastLineWithoutALineEndAsItStands) {
   for (const std::string& last :
        {"  Press: the last line of all"s, "  Rohan: the last line of all"s}) {
     for (size_t bufferSize = 8; bufferSize <= 80; ++bufferSize) {
-      auto file = memoryFile("x\r\nRohan: we hold\r\n" + last, "test.sum", bufferSize);
+      auto file = memoryFile("x\r\nRohan: we hold\r\n" + last, "test.sum", {bufferSize});
       readLine(*file);
       readLine(*file);
-      passLongLinesNotBeginning(*file, kLineWords);
+      passLongLinesNotBeginning(*file, kLineSift);
       const bool wanted = last.find("Press:") != std::string::npos;
       if (wanted || !file->atEnd()) {
         EXPECT_EQ(readLine(*file), last) << bufferSize;
@@ -62,7 +66,7 @@ TEST(LongLineSkipper, LooksAtALastLineWithoutALineEndAsItStands) {
 }
 
 Texts fieldsOf(const std::string& content, size_t bufferSize) {
-  auto file = memoryFile(content, "test.sum", bufferSize);
+  auto file = memoryFile(content, "test.sum", {bufferSize});
   Texts fields;
   if (file->atEnd()) return fields;
   do fields.push_back(readField(*file));
@@ -76,6 +80,7 @@ const Words kWanted = [] {
   words.add("game won:", true);
   return words;
 }();
+const WordSift kWantedSift(kWanted);
 bool wanted(const std::string& field) {
   return startsWith(field, "Win:") || startsWith(field, "Draw:") || startsWith(field, "Pr") ||
          startsWithAnyCase(field, "GAME WON:");
@@ -83,12 +88,17 @@ bool wanted(const std::string& field) {
 
 // The fields read the way the first pass reads them, the others passed over.
 Texts fieldsSkipping(const std::string& content, size_t bufferSize, PlainLines* notes) {
-  auto file = memoryFile(content, "test.sum", bufferSize);
+  auto file = memoryFile(content, "test.sum", {bufferSize});
   Texts fields;
   if (file->atEnd()) return fields;
+  const std::optional<WordSift> withLines =
+      notes ? std::optional<WordSift>(notes->withWordsOf(kWanted)) : std::nullopt;
   do {
     fields.push_back(readField(*file));
-    skipFieldsNotBeginning(*file, kWanted, notes);
+    if (notes)
+      skipFieldsNotBeginning(*file, kWantedSift, *notes, *withLines);
+    else
+      skipFieldsNotBeginning(*file, kWantedSift);
   } while (!file->atEnd());
   return fields;
 }
@@ -194,6 +204,12 @@ const std::vector<std::string> kContents = {
     atEveryPlace("\"q\" \"a, Win: b\", c\r\n"),
     atEveryPlace("\"a,Win: in\r\nWin: in\", b\r\n"),
     atEveryPlace("\"a,Win: in\nWin: in\", b\n", "\n"),
+    // Code 0 far into a field changes nothing the scans look at; behind a
+    // line feed that ends no line it may hide the carriage return that goes
+    // with it, and near the start of a field or a line it hides a word.
+    atEveryPlace("Rohan: the army moves on and on and on\n\0\rWin: joined\r\n"s),
+    atEveryPlace("\0Win: behind code 0, Rohan: the army moves on\0\r\n  \0 Press: q\r\n"s),
+    atEveryPlace("\"a quoted remark, long enough\r\n\0Press: in quotes\", Rohan: x\r\n"s),
 };
 
 // Contents made of pieces of all those kinds, laid next to each other at many
@@ -273,13 +289,14 @@ TEST(LineSkipper, PassesOverOnlyLinesWithoutTheWords) {
 TEST(LineSkipper, LooksForWordsInAnyCaseInBulkToo) {
   Words words{"Press:"};
   words.add("game won:", true);
+  const WordSift sift(words);
   const std::string content = archive(1600) + "x GAME WON: a\r\n" + archive(1600) +
                               "gAmE wOn: b\r\n" + archive(1600) + "Press: c\r\n";
   for (size_t size : kBufferSizes) {
-    auto file = memoryFile(content, "test.sum", size);
+    auto file = memoryFile(content, "test.sum", {size});
     Texts lines;
     while (!file->atEnd()) {
-      skipLinesWithout(*file, words);
+      skipLinesWithout(*file, sift);
       if (file->atEnd()) break;
       lines.push_back(readLine(*file));
     }
@@ -351,22 +368,74 @@ TEST(PlainLines, LetALaterReadingJumpOverLinesThatDoNotMatter) {
   // (A field the first reading stops at, "\tPress: no", leaves its line and
   // the next to be read one by one.)
   EXPECT_LE(linesSkipping(content, InputFile::kBufferSize, &notes).size(), 5u);
-  // The line ends found once serve the later reading of the same file.
-  const std::string unix = "x\nWin\n" + archive(20, "\n") + "Historical\n";
+  // Notes taken with Unix line ends say nothing of the same bytes read with
+  // those of mail (a file rewritten to the same size, a line feed for the
+  // last carriage return).
+  const std::string unix = "x\nWin\n" + archive(2000, "\n") + "Historical\n";
   PlainLines unixNotes = linesBeforeChart();
   fieldsSkipping(unix, InputFile::kBufferSize, &unixNotes);
-  auto later = memoryFile(unix);
-  unixNotes.lendLineEnds(*later);
-  EXPECT_TRUE(later->unixLineEnds());
-  auto other = memoryFile(unix + "\r\n");  // another file: it finds its own
-  unixNotes.lendLineEnds(*other);
-  EXPECT_FALSE(other->unixLineEnds());
+  EXPECT_LE(linesSkipping(unix, InputFile::kBufferSize, &unixNotes).size(), 3u);
+  std::string mail = unix;
+  mail[mail.size() - 1] = '\r';
+  const Texts mailLines = linesSkipping(mail, InputFile::kBufferSize, &unixNotes);
+  ASSERT_EQ(mailLines.size(), 1u);
+  EXPECT_EQ(mailLines.back(), mail.substr(0, mail.size() - 1));
   // Notes of one file say nothing of another.
   const std::string another =
       "x\r\n" + archive(10) + "  Press: q\r\n" + archive(4990) + "Historical\r\n";
   EXPECT_TRUE(keepsWhatMatters(linesOf(another, InputFile::kBufferSize),
                                linesSkipping(another, InputFile::kBufferSize, &notes),
                                mattersBeforeTheChart));
+}
+
+// Where each skip leaves the reading, and what is read between the skips,
+// read as the passes read, through `kernel`: the fields with the field skip
+// taking notes, the lines with the notes, and the lines with the line skip.
+Texts traceOf(const std::string& content, size_t bufferSize, const ScanKernel& kernel) {
+  Texts trace;
+  const auto open = [&] { return memoryFile(content, "test.sum", {bufferSize, true, &kernel}); };
+  const auto offset = [&](const InputFile& file) {
+    const std::optional<uint64_t> at = InputFileScan::offset(file);
+    return at ? std::to_string(*at) : "unknown";
+  };
+  PlainLines notes = linesBeforeChart();
+  const WordSift withLines = notes.withWordsOf(kWanted);
+  auto fields = open();
+  while (!fields->atEnd()) {
+    trace.push_back(readField(*fields));
+    skipFieldsNotBeginning(*fields, kWantedSift, notes, withLines);
+    trace.push_back(offset(*fields));
+  }
+  for (const PlainLines* lines : std::initializer_list<const PlainLines*>{&notes, nullptr}) {
+    auto file = open();
+    while (!file->atEnd()) {
+      if (!lines || !skipKnownPlainLines(*file, *lines)) skipLinesWithout(*file, kLineSift);
+      trace.push_back(offset(*file));
+      if (file->atEnd()) break;
+      trace.push_back(readLine(*file));
+    }
+  }
+  return trace;
+}
+
+// Every kernel the processor runs passes over what the fallback passes over,
+// stops where it stops and notes what it notes.
+TEST(ScanKernels, EveryKernelSkipsAsTheFallbackDoes) {
+  const ScanKernel& fallback = *scanKernels().back();
+  ASSERT_EQ(std::string_view(fallback.name), "fallback");
+  for (const ScanKernel* kernel : scanKernels()) {
+    if (kernel == &fallback) continue;
+    if (!kernel->runs()) {
+      std::cout << "[ SKIPPED  ] " << kernel->name << ": this processor does not run it\n";
+      continue;
+    }
+    forEveryCase([&](const std::string& content, size_t size) {
+      const Texts trace = traceOf(content, size, *kernel);
+      const Texts expected = traceOf(content, size, fallback);
+      EXPECT_EQ(trace, expected) << kernel->name;
+      return trace == expected;
+    });
+  }
 }
 
 }  // namespace

@@ -2,55 +2,15 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <utility>
 #include <vector>
 
 namespace gamrec {
 
-namespace {
-// A word's first `N` bytes (or fewer) as they are compared with a text's: the
-// byte with its case bit set, the bits that must match and that case bit.
-template <size_t N>
-void prefixBytes(std::string_view word, bool anyCase, unsigned char (&value)[N],
-                 unsigned char (&mask)[N], unsigned char (&fold)[N]) {
-  for (size_t i = 0; i < N && i < word.size(); ++i) {
-    fold[i] = caseBitOf(word[i], anyCase);
-    value[i] = static_cast<unsigned char>(word[i]) | fold[i];
-    mask[i] = 0xff;
-  }
-}
-}  // namespace
-
-WordPrefix::WordPrefix(std::string_view word, bool anyCase) {
-  unsigned char bytes[8] = {}, bits[8] = {}, caseBits[8] = {};
-  prefixBytes(word, anyCase, bytes, bits, caseBits);
-  std::memcpy(&value, bytes, 8);
-  std::memcpy(&mask, bits, 8);
-  std::memcpy(&fold, caseBits, 8);
-}
-
 WordSift::WordSift(const Words& words) : words_(words) {
-  addPrefixes();
+  addFirstBytes();
   groupPrefixes();
   tableBytes();
-}
-
-const WordSift& WordSift::of(const Words& words) {
-  // The sets roughly in the order last used, the latest last: one used lately
-  // is left where it is, so that the few sets of one scan cost no moves.
-  static std::vector<std::unique_ptr<WordSift>> kept;
-  constexpr size_t kMostKept = 32, kLately = 4;
-  for (size_t i = kept.size(); i-- > 0;) {
-    if (kept[i]->words_.id() != words.id()) continue;
-    if (i + kLately >= kept.size()) return *kept[i];
-    const auto at = kept.begin() + static_cast<std::ptrdiff_t>(i);
-    std::rotate(at, at + 1, kept.end());
-    return *kept.back();
-  }
-  if (kept.size() == kMostKept) kept.erase(kept.begin());
-  kept.push_back(std::make_unique<WordSift>(words));
-  return *kept.back();
 }
 
 bool WordSift::mayBeginWithFirst(std::string_view text, bool whole) const {
@@ -66,49 +26,44 @@ bool WordSift::mayBeginWithFirst(std::string_view text, bool whole) const {
   return words_.mayBegin(text, whole);
 }
 
-void WordSift::addPrefixes() {
-  std::vector<WordPrefix> prefixes;
+void WordSift::addFirstBytes() {
   const std::vector<std::string_view> list = words_.list();
   for (size_t index = 0; index < list.size(); ++index) {
     const std::string_view word = list[index];
     const bool anyCase = words_.inAnyCase(index);
     for (char first : formsOf(word[0], anyCase)) {
-      const auto b0 = static_cast<unsigned char>(first);
-      firstBytes_.add(b0);
-      const auto markPair = [this, b0](unsigned char b1) {
-        const unsigned pair = unsigned{b0} << 8 | b1;
-        pairs_[pair >> 6] |= uint64_t{1} << (pair & 63);
+      firstBytes_.add(static_cast<unsigned char>(first));
+      const auto listPair = [this](BytePair pair) {
+        if (std::find(pairList_.begin(), pairList_.end(), pair) == pairList_.end())
+          pairList_.push_back(pair);
       };
       if (word.size() == 1) {
-        for (unsigned b1 = 0; b1 < 256; ++b1) markPair(static_cast<unsigned char>(b1));
+        listPair({first, 0, true});
       } else {
-        for (char second : formsOf(word[1], anyCase)) markPair(static_cast<unsigned char>(second));
+        for (char second : formsOf(word[1], anyCase)) listPair({first, second, false});
       }
     }
-    prefixes.emplace_back(word, anyCase);
   }
-  for (unsigned b = 0; b < 256; ++b) {
-    prefixStart_[b] = static_cast<uint16_t>(prefixesByFirst_.size());
-    for (uint8_t i : words_.withFirst(static_cast<unsigned char>(b)))
-      prefixesByFirst_.push_back(prefixes[i]);
-  }
-  prefixStart_[256] = static_cast<uint16_t>(prefixesByFirst_.size());
 }
 
 void WordSift::groupPrefixes() {
-  // A slot that matches nothing: its first byte is never the group's.
-  const auto empty = [](PrefixGroup& group, size_t k, unsigned char first) {
-    group.value[k][0] = static_cast<unsigned char>(first ^ 1);
-    group.mask[k][0] = 0xff;
+  // A slot that matches nothing: a bit of its first byte that the case bits
+  // set in every text and its value wants clear. The first group, of every
+  // byte that begins no word, holds such slots alone.
+  const auto empty = [](PrefixGroup& group, size_t k) {
+    group.value[k][0] = 0;
+    group.fold[k][0] = 1;
+    group.mask[k][0] = 1;
   };
   groups_.assign(1, PrefixGroup{});
-  for (size_t k = 0; k < kGroupSize; ++k) empty(groups_[0], k, 0);
+  for (size_t k = 0; k < kGroupSize; ++k) empty(groups_[0], k);
   groupOf_.fill(0);
   for (unsigned b = 0; b < 256; ++b) {
     if (words_.withFirst(static_cast<unsigned char>(b)).empty()) continue;
     PrefixGroup group;
     size_t used = 0;
-    for (uint8_t i : words_.withFirst(static_cast<unsigned char>(b))) {
+    for (const Words::Candidate& candidate : words_.withFirst(static_cast<unsigned char>(b))) {
+      const uint8_t i = candidate.index;
       const std::string_view text = words_.word(i);
       const bool anyCase = words_.inAnyCase(i);
       group.whole = group.whole && text.size() <= 16;
@@ -129,7 +84,7 @@ void WordSift::groupPrefixes() {
       std::memcpy(group.fold[used], fold, 16);
       ++used;
     }
-    for (; used < kGroupSize; ++used) empty(group, used, static_cast<unsigned char>(b));
+    for (; used < kGroupSize; ++used) empty(group, used);
     groupOf_[b] = static_cast<uint16_t>(groups_.size());
     groups_.push_back(group);
   }
@@ -143,8 +98,8 @@ void WordSift::tableBytes() {
   std::vector<std::pair<size_t, unsigned>> firsts;  // (shortest word, byte)
   for (unsigned b = 0; b < 256; ++b) {
     size_t shortest = SIZE_MAX;
-    for (uint8_t i : words_.withFirst(static_cast<unsigned char>(b)))
-      shortest = std::min(shortest, words_.word(i).size());
+    for (const Words::Candidate& candidate : words_.withFirst(static_cast<unsigned char>(b)))
+      shortest = std::min(shortest, words_.word(candidate.index).size());
     if (shortest != SIZE_MAX) firsts.emplace_back(shortest, b);
   }
   std::sort(firsts.begin(), firsts.end());
@@ -152,7 +107,8 @@ void WordSift::tableBytes() {
     const unsigned b = firsts[n].second;
     const auto group = static_cast<uint8_t>(1u << (n * 8 / firsts.size()));
     const auto mark = [&](size_t k, unsigned char c) { looked_[k][c & 0x7f] |= group; };
-    for (uint8_t i : words_.withFirst(static_cast<unsigned char>(b))) {
+    for (const Words::Candidate& candidate : words_.withFirst(static_cast<unsigned char>(b))) {
+      const uint8_t i = candidate.index;
       const std::string_view text = words_.word(i);
       const bool anyCase = words_.inAnyCase(i);
       mark(0, static_cast<unsigned char>(b));

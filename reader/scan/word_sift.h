@@ -25,37 +25,10 @@ struct NibbleSet {
   }
 };
 
-// The case bit of a word's byte `c`: 0x20 for a letter of a word matched in
-// any case, so that a text byte with that bit set compares equal in either
-// case; 0 for any other byte.
-inline unsigned char caseBitOf(char c, bool anyCase) {
-  const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-  return anyCase && letter ? 0x20 : 0;
-}
-
-// A word's first 8 bytes (or fewer), for comparing 8 bytes of a text at once:
-// the bits that must match, and the case bit of the letters matched in any case.
-struct WordPrefix {
-  uint64_t value = 0, mask = 0, fold = 0;
-  WordPrefix(std::string_view word, bool anyCase);
-  // Whether the text at `text`, of which 8 bytes can be read, begins with the
-  // prefix.
-  bool begins(const char* text) const {
-    uint64_t t;
-    std::memcpy(&t, text, 8);
-    return (((t | fold) ^ value) & mask) == 0;
-  }
-};
-
 class WordSift {
  public:
   explicit WordSift(const Words& words);
-  // The sift of `words`, built at its first use and kept for the next ones (of
-  // the last few dozen sets used). It holds while fewer than 20 other sets are
-  // asked for.
-  static const WordSift& of(const Words& words);
 
-  const Words& words() const { return words_; }
   bool mayStartWith(unsigned char c) const { return words_.mayStartWith(c); }
   size_t longest() const { return words_.longest(); }
   // As Words::mayBegin, and quicker on a text of 16 bytes or more.
@@ -98,12 +71,8 @@ class WordSift {
   // Whether `text` (8 bytes can be read) may begin a word by its first 8 bytes,
   // a word at a time.
   bool mayBeginByEach(const char* text) const {
-    if (pairMayBegin(text) == 0) return false;
-    const auto b0 = static_cast<unsigned char>(text[0]);
-    uint64_t t;
-    std::memcpy(&t, text, 8);
-    for (size_t k = prefixStart_[b0]; k < prefixStart_[b0 + 1]; ++k)
-      if (prefixesByFirst_[k].begins(text)) return true;
+    for (const Words::Candidate& word : words_.withFirst(static_cast<unsigned char>(text[0])))
+      if (word.prefix.begins(text)) return true;
     return false;
   }
   // For each of a few of a word's first bytes, the groups of words (one bit
@@ -115,25 +84,28 @@ class WordSift {
   // By a byte's low 7 bits: the groups for it and for the byte 0x80 above it.
   const uint8_t* lookedTable(size_t k) const { return looked_[k].data(); }
 
+  // The first two bytes of the words, in each form they are matched in (any
+  // second byte for a word of one byte), for a scan that looks for the words
+  // anywhere in a text by them; worth it while they are few.
+  struct BytePair {
+    char first, second;
+    bool anySecond;
+    bool operator==(const BytePair&) const = default;
+  };
+  const std::vector<BytePair>& pairs() const { return pairList_; }
+  bool fewPairs() const { return pairList_.size() <= 8; }
+
  private:
-  // Whether the two bytes at `text` may begin a word, as 1 or 0.
-  uint64_t pairMayBegin(const char* text) const {
-    const unsigned pair =
-        unsigned{static_cast<unsigned char>(text[0])} << 8 | static_cast<unsigned char>(text[1]);
-    return (pairs_[pair >> 6] >> (pair & 63)) & 1;
-  }
   bool mayBeginWithFirst(std::string_view text, bool whole) const;
-  void addPrefixes();
+  void addFirstBytes();
   void groupPrefixes();
   void tableBytes();
 
   Words words_;
-  std::vector<WordPrefix> prefixesByFirst_;  // the words' prefixes in the order of their first byte
-  std::array<uint16_t, 257> prefixStart_{};  // where those of each first byte begin
-  std::vector<PrefixGroup> groups_{1};       // the first matches nothing
-  std::array<uint16_t, 256> groupOf_{};      // the group of each first byte
+  std::vector<PrefixGroup> groups_{1};   // the first matches nothing
+  std::array<uint16_t, 256> groupOf_{};  // the group of each first byte
   NibbleSet firstBytes_;
-  std::array<uint64_t, 1024> pairs_{};  // one bit per pair of bytes that begins a word
+  std::vector<BytePair> pairList_;
   std::array<std::array<uint8_t, 128>, kLooked> looked_{};
 };
 
