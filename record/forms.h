@@ -13,6 +13,11 @@ namespace gamrec {
 inline constexpr std::string_view kPresetPoints = "1";
 inline constexpr std::string_view kNoPresetPoints = "0";
 
+// The press flags: one column for each of white, grey, partial and fake
+// partial press, its letter where that press was allowed, "-" where not.
+inline constexpr std::string_view kPressFlagLetters = "WGPF";
+inline constexpr char kNoPressFlag = '-';
+
 // Whether `date` is a date as the record keeps one, yymm: the last two digits
 // of the year, then the month from 01 to 12.
 bool isYymm(std::string_view date);

@@ -71,7 +71,8 @@ inline constexpr std::array kJudgeParts{
 inline constexpr std::array kSettingsParts{
     LinePart{Form::kText, "variant code", "variantCode", &GameRecord::variantCode},
     kMarkPart,
-    LinePart{Form::kFixed, "{} press flags", "pressFlags", &GameRecord::pressFlags, nullptr, 4},
+    LinePart{Form::kFixed, "{} press flags", "pressFlags", &GameRecord::pressFlags, nullptr,
+             kPressFlagLetters.size()},
     kMarkPart,
     LinePart{Form::kPadded, "{} irregularity columns", "irregularText", &GameRecord::irregularText,
              nullptr, 14},

@@ -180,11 +180,11 @@ std::string levelCodeFor(const std::string& levelText) {
 }
 
 std::string pressFlagsText(const GameRecord& record) {
-  std::string flags = "----";
-  if (record.whitePress) overwrite(flags, 1, 'W');
-  if (record.greyPress) overwrite(flags, 2, 'G');
-  if (record.partialPress) overwrite(flags, 3, 'P');
-  if (record.fakePartial) overwrite(flags, 4, 'F');
+  const bool allowed[] = {record.whitePress, record.greyPress, record.partialPress,
+                          record.fakePartial};
+  std::string flags;
+  for (size_t i = 0; i < kPressFlagLetters.size(); ++i)
+    flags += allowed[i] ? kPressFlagLetters[i] : kNoPressFlag;
   return flags;
 }
 
