@@ -24,27 +24,6 @@ Texts fieldsOf(const std::string& content) {
   return fields;
 }
 
-// The run end that `read` throws; fails the test when it throws none.
-template <typename Read>
-RunEnd endOf(Read read) {
-  if (std::optional<RunEnd> end = runEndOf(read)) return *end;
-  ADD_FAILURE() << "the run did not end";
-  return RunEnd(ExitStatus::kWritten, {});
-}
-
-// Shows control bytes so that a failing case can be read.
-std::string visible(const std::string& t) {
-  std::string s;
-  for (unsigned char c : t) {
-    if (c < 32 || c == 127) {
-      s += "<" + std::to_string(c) + ">";
-    } else {
-      s += static_cast<char>(c);
-    }
-  }
-  return s;
-}
-
 // The string literal "\0" would end a C string, so contents are std::string.
 using namespace std::string_literals;
 

@@ -15,27 +15,6 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-// The run end that `read` throws; fails the test when it throws none.
-template <typename Read>
-RunEnd endOf(Read read) {
-  if (std::optional<RunEnd> end = runEndOf(read)) return *end;
-  ADD_FAILURE() << "the run did not end";
-  return RunEnd(ExitStatus::kWritten, {});
-}
-
-// Shows control bytes so that a failing case can be read.
-std::string visible(const std::string& t) {
-  std::string s;
-  for (unsigned char c : t) {
-    if (c < 32 || c == 127) {
-      s += "<" + std::to_string(c) + ">";
-    } else {
-      s += static_cast<char>(c);
-    }
-  }
-  return s;
-}
-
 using namespace std::string_literals;
 
 // One question with one answer: the answer given and the transcript it makes.
