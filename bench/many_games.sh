@@ -13,13 +13,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 games=${1:-1000}
-if [[ -n ${GAMREC_BUILD:-} ]]; then
-  build=$GAMREC_BUILD
-else
-  build=$root/build
-  cmake -S "$root" -B "$build" >/dev/null
-  cmake --build "$build" -j6 --target gamrec >/dev/null
-fi
+# shellcheck source=build.sh
+source "$root/bench/build.sh"
 gamrec=$build/gamrec
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

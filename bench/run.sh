@@ -17,13 +17,8 @@ if ((${#shapes[@]} == 0)); then
           tests cut capitals zeros indented mix mix:unix long:latecr mix:latecr)
 fi
 runs=${BENCH_RUNS:-9}
-if [[ -n ${GAMREC_BUILD:-} ]]; then
-  build=$GAMREC_BUILD
-else
-  build=$root/build
-  cmake -S "$root" -B "$build" >/dev/null
-  cmake --build "$build" -j6 --target gamrec >/dev/null
-fi
+# shellcheck source=build.sh
+source "$root/bench/build.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 printf 'ts030A,0,Necromancer\r\nzz999Z,0,end\r\n' > "$work/variant.h"
