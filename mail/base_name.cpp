@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "record/ascii.h"
+
 namespace gamrec {
 
 namespace {
@@ -34,8 +36,7 @@ std::string baseNameRefusal(std::string_view name) {
   if (name.find('/') != std::string_view::npos) return "it holds a slash";
   if (name.find('\\') != std::string_view::npos) return "it holds a backslash";
   if (name.find("..") != std::string_view::npos) return "it holds \"..\"";
-  const bool letter = (name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z');
-  if (name.size() >= 2 && letter && name[1] == ':') return "it begins with a drive";
+  if (name.size() >= 2 && isAsciiLetter(name[0]) && name[1] == ':') return "it begins with a drive";
   for (char c : name)
     if (std::string_view("<>:\"|?*").find(c) != std::string_view::npos)
       return std::string("it holds '") + c + "', which Windows forbids in a file name";
@@ -45,8 +46,7 @@ std::string baseNameRefusal(std::string_view name) {
   // for the device, whatever follows.
   std::string stem(name.substr(0, name.find('.')));
   while (!stem.empty() && stem.back() == ' ') stem.pop_back();
-  for (char& c : stem)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (char& c : stem) c = asciiUpper(c);
   if (isDevice(stem)) return "it is a device name of Windows";
   return "";
 }

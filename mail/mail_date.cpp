@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "textio/text.h"
+
 namespace gamrec {
 
 namespace {
@@ -64,13 +66,6 @@ long numberOf(std::string_view t) {
   return n;
 }
 
-std::string lowered(std::string_view t) {
-  std::string s(t);
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
 // The words of the value, comments taken out, split at blanks, tabs, line
 // ends and commas.
 std::vector<std::string_view> wordsOf(std::string_view value, std::string& storage) {
@@ -121,7 +116,7 @@ std::optional<std::int64_t> mailDateTime(std::string_view value) {
   std::optional<long> offset;  // of the zone, in seconds east of UTC
   std::vector<std::string_view> numbers;
   for (std::string_view word : wordsOf(value, storage)) {
-    const std::string low = lowered(word);
+    const std::string low = lower(word);
     if (!month && low.size() >= 3 && !isDigit(low[0])) {
       for (unsigned m = 0; m < kMonths.size(); ++m)
         if (low.substr(0, 3) == kMonths[m]) month = m + 1;

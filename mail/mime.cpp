@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "textio/text.h"
+
 namespace gamrec {
 
 namespace {
@@ -16,13 +18,6 @@ std::string_view trimmedSpace(std::string_view text) {
   const size_t first = text.find_first_not_of(kSpace);
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-}
-
-std::string lowerAscii(std::string_view text) {
-  std::string lowered(text);
-  for (char& c : lowered)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return lowered;
 }
 
 // The line that starts at `from`, with its line end; the rest of `text` when
@@ -92,7 +87,7 @@ std::vector<std::string_view> semicolonPieces(std::string_view value) {
 
 // The value before its parameters, trimmed and in lower case.
 std::string leadingWord(std::string_view value) {
-  return lowerAscii(trimmedSpace(value.substr(0, value.find(';'))));
+  return lower(trimmedSpace(value.substr(0, value.find(';'))));
 }
 
 int hexDigit(char c) {
@@ -186,7 +181,7 @@ std::optional<MessageTextPart> textIn(std::string_view entity, bool inDigest, in
   MessageTextPart found;
   found.partHeaders = split.headers;
   const std::string encoding =
-      lowerAscii(headerValue(split.headers, "Content-Transfer-Encoding").value_or(""));
+      lower(headerValue(split.headers, "Content-Transfer-Encoding").value_or(""));
   if (encoding == "quoted-printable") {
     found.text = decodeQuotedPrintable(split.body);
     found.decoded = true;
@@ -233,7 +228,7 @@ std::vector<HeaderField> headerFields(std::string_view headers) {
 }
 
 bool sameFieldName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && lowerAscii(a) == lowerAscii(b);
+  return a.size() == b.size() && startsWithAnyCase(a, b);
 }
 
 std::optional<std::string> headerValue(std::string_view headers, std::string_view name) {
@@ -264,7 +259,7 @@ std::optional<std::string> parameterOf(std::string_view value, std::string_view 
     const std::string_view piece = pieces[i];
     const size_t equals = piece.find('=');
     if (equals == std::string_view::npos) continue;
-    if (lowerAscii(trimmedSpace(piece.substr(0, equals))) != lowerAscii(name)) continue;
+    if (lower(trimmedSpace(piece.substr(0, equals))) != lower(name)) continue;
     return unquoted(trimmedSpace(piece.substr(equals + 1)));
   }
   return std::nullopt;

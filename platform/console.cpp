@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "record/ascii.h"
+
 namespace gamrec {
 
 std::optional<std::string> StreamConsole::readLine() {
@@ -18,7 +20,7 @@ std::optional<std::string> StreamConsole::readLine() {
   if (!ended && line.empty()) return std::nullopt;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   // The console's end of input, as Control-D is a terminal's.
-  if (controlZEnds_ && line == "\x1a") return std::nullopt;
+  if (controlZEnds_ && line == std::string(1, kControlZ)) return std::nullopt;
   return line;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/names.h"
+#include "record/ascii.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -58,8 +59,7 @@ std::vector<std::string> commandLineWords(int argc, const char* const argv[]) {
 // Either slash separates folders, and a letter and a colon at the start name a
 // drive: "C:demo1" is demo1 in the drive's own folder, "C:\demo1" in its top.
 std::optional<FolderPart> folderPart(std::string_view path) {
-  const bool drive = path.size() >= 2 && path[1] == ':' &&
-                     ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+  const bool drive = path.size() >= 2 && path[1] == ':' && isAsciiLetter(path[0]);
   const size_t top = drive ? 2 : 0;
   const size_t separator = path.find_last_of("/\\");
   if (separator == std::string_view::npos || separator < top) {
