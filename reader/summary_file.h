@@ -129,7 +129,7 @@ class SummaryFile {
   bool fieldJumpTried_ = false;
   bool reread_ = false;
   bool firstUnixLineEnds_ = false;  // the line ends the first reading found
-  bool settled_ = true;  // whether the notes are known to hold for file_, or dropped
+  bool settled_ = true;             // whether the notes are known to hold for file_, or dropped
 };
 
 }  // namespace gamrec

@@ -148,7 +148,7 @@ class Words {
   };
   bool mayBeginWithFirst(std::string_view text, bool whole) const;
   std::vector<Word> words_;
-  std::array<uint64_t, 4> firsts_{};               // one bit per byte that begins a word
+  std::array<uint64_t, 4> firsts_{};  // one bit per byte that begins a word
   // The words that each byte begins, those of one byte together and in the
   // order added, and where those of each byte begin.
   std::vector<Candidate> candidates_;

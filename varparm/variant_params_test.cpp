@@ -404,7 +404,7 @@ TEST(PowerLookup, ByNameAndByInitial) {
   GameRecord r;
   setStartValues(r);
   setVariantParameters(r, {});  // the standard seven powers
-  r.powerInitial[5] = "";   // a power whose initial is not known
+  r.powerInitial[5] = "";       // a power whose initial is not known
   const struct {
     const char* text;
     long byName, byInitial;

@@ -514,4 +514,29 @@ size_t plainLines(std::string_view bytes, bool unixLineEnds, const WordSift& wor
   return n;
 }
 
+// The kernel of vectors `L` that cannot sift a block's places for the words
+// (that takes byte shuffles): it looks at every text closer.
+template <class L>
+struct UnsiftedKernel {
+  using Lanes = L;
+  template <bool unixLineEnds>
+  using Bytes = ShiftedBytes<L, unixLineEnds>;
+  static constexpr bool kSifted = false;
+  static uint64_t sift(const char*, const WordSift&) { return ~uint64_t{0}; }
+  static bool mayBeginAt(const WordSift& words, const char* text) { return words.mayBeginAt(text); }
+  static constexpr int kLooks = 2;
+};
+
+// The block scans of such a kernel, for its ScanKernel: the processors that
+// have its vectors need no other code built for them.
+template <class L>
+size_t unsiftedFieldBlocks(std::string_view bytes, size_t at, uint64_t base, bool unixLineEnds,
+                           const WordSift& lookFor, LineNotes& notes, bool& lineStart) {
+  return fieldBlocks<UnsiftedKernel<L>>(bytes, at, base, unixLineEnds, lookFor, notes, lineStart);
+}
+template <class L>
+size_t unsiftedPlainLines(std::string_view bytes, bool unixLineEnds, const WordSift& words) {
+  return plainLines<UnsiftedKernel<L>>(bytes, unixLineEnds, words);
+}
+
 }  // namespace gamrec::block_scan
