@@ -17,6 +17,7 @@
 #include "platform/names.h"
 #include "platform/paths.h"
 #include "platform/terminal.h"
+#include "record/ascii.h"
 #include "textio/text.h"
 
 namespace {
@@ -167,7 +168,11 @@ int main(int argc, char* argv[]) {
     try {
       listing = gamrec::listMailSummaries(paths, command.mail);
     } catch (const gamrec::RunEnd& end) {
-      tell(end.lines());
+      // A line of standard error goes on after the program's name.
+      std::vector<std::string> lines = end.lines();
+      for (std::string& line : lines)
+        if (!line.empty()) line[0] = gamrec::asciiLower(line[0]);
+      tell(lines);
       tell(end.notes());
       return static_cast<int>(end.status());
     }
